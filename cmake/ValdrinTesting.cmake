@@ -1,0 +1,23 @@
+# One helper per kind of test, so every test target gets the same warnings and wiring.
+find_package(GTest REQUIRED)
+
+set(VALDRIN_TEST_WARNINGS -Wall -Wextra -Wconversion -Wno-sign-conversion)
+
+# valdrin_gtest(NAME sources... LIBS libs...)
+function(valdrin_gtest name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+  target_compile_options(${name} PRIVATE ${VALDRIN_TEST_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# valdrin_qtest(NAME sources... LIBS libs...): a Qt Test program, run offscreen.
+function(valdrin_qtest name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+  target_compile_options(${name} PRIVATE ${VALDRIN_TEST_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+endfunction()

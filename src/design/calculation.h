@@ -1,0 +1,55 @@
+#pragma once
+// The calculation behind "计  算": read the inputs, look up the strengths, and try wall
+// thicknesses 1, 2, 3 ... mm until the design capacity reaches the axial force.
+//
+// Every formula is evaluated in extended precision in a fixed order; each stored value
+// is rounded to a double, and later steps read the stored double. Arithmetic failures
+// throw at the failing operation, which stores nothing.
+
+#include <cstdint>
+#include <string>
+
+#include "design_state.h"
+#include "field_reading.h"
+
+namespace valdrin {
+
+enum class CalculationOutcome {
+    StoppedOnText,  // a field was not a real number (already reported); nothing shown
+    Found,          // state.t is the thickness to show
+    Insufficient,   // no thickness below the outer radius suffices
+};
+
+// Watches the search; called after each evaluated trial (for the trial table).
+class TrialObserver {
+public:
+    virtual ~TrialObserver() = default;
+    virtual void trialEvaluated(const DesignState& state) = 0;
+};
+
+// The search proper, from the conversion of Le to mm on: fc, fa and steelKind must be
+// set and t must be 0. For a steel kind without a table the fa found on entry (the
+// custom strength) is kept for every trial.
+//
+// t is a 32-bit signed integer: when no thickness up to 2^31 - 1 mm suffices, the
+// search ends as insufficient after evaluating t = 2^31 - 1 (the state then holds that
+// trial, with rc > 0) instead of counting past the integer range.
+CalculationOutcome searchThickness(DesignState& state, TrialObserver* observer = nullptr);
+
+// Steps up to the numeric check: sets valid, reads the four numeric fields and turns
+// the box selections (index -1 when text was typed into a box) into grade and
+// steelKind. Returns valid.
+bool readInputs(DesignState& state, FieldPort& port, int concreteIndex, int steelIndex);
+
+// Everything after the numeric check: the strengths (custom fields read through the
+// port) and the search.
+CalculationOutcome designFromInputs(DesignState& state, FieldPort& port, TrialObserver* observer = nullptr);
+
+// The whole calculation for the current field texts and box selections.
+CalculationOutcome calculate(DesignState& state, FieldPort& port, int concreteIndex, int steelIndex,
+                             TrialObserver* observer = nullptr);
+
+// The thickness display text for a found thickness: the digits of t, then "mm".
+std::string thicknessText(std::int32_t t);
+
+}  // namespace valdrin

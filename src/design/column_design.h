@@ -1,0 +1,30 @@
+#pragma once
+// The main window's calculation record, owned for the whole run, together with the
+// record the results dialog reads.
+//
+// The two are the same except after a calculation that stopped while reading the four
+// numeric fields (a text that is not a real number, or a value too large): that stop
+// has written new d, Le (still in metres), N and M next to the thickness and results
+// of the calculation before, a mix whose ratio and weight lines would be wrong. The
+// results dialog therefore keeps showing the last calculation that got past the
+// numeric fields.
+
+#include "calculation.h"
+#include "design_state.h"
+
+namespace valdrin {
+
+class ColumnDesign {
+public:
+    CalculationOutcome calculate(FieldPort& port, int concreteIndex, int steelIndex,
+                                 TrialObserver* observer = nullptr);
+
+    const DesignState& state() const { return state_; }
+    const DesignState& resultsState() const { return results_; }
+
+private:
+    DesignState state_;
+    DesignState results_;
+};
+
+}  // namespace valdrin

@@ -1,0 +1,34 @@
+#include "extended.h"
+
+namespace valdrin::detail {
+
+void throwFailure(const char* text) { throw Failure(text); }
+
+// Operands are never NaN: every operation that would make one fails first. So a NaN
+// result means an invalid operation, and an infinite result from finite operands means
+// the result left the range.
+void checkNonFiniteSum(long double a, long double b, long double r)
+{
+    if (std::isnan(r))
+        throwFailure(failure_text::kInvalidOperation);
+    if (isFinite(a) && isFinite(b))
+        throwFailure(failure_text::kOverflow);
+}
+
+void checkNonFiniteProduct(long double a, long double b, long double r)
+{
+    checkNonFiniteSum(a, b, r);
+}
+
+void checkNonFiniteQuotient(long double a, long double b, long double r)
+{
+    if (std::isnan(r))
+        throwFailure(failure_text::kInvalidOperation);
+    if (isFinite(a)) {
+        if (b == 0.0L)
+            throwFailure(failure_text::kDivisionByZero);
+        throwFailure(failure_text::kOverflow);
+    }
+}
+
+}  // namespace valdrin::detail

@@ -1,0 +1,35 @@
+#include "field_reading.h"
+
+#include "extended.h"
+#include "number_text.h"
+
+namespace valdrin {
+
+const char* fieldName(InputField field)
+{
+    switch (field) {
+    case InputField::DEdit: return "DEdit";
+    case InputField::LeEdit: return "LeEdit";
+    case InputField::NEdit: return "NEdit";
+    case InputField::MEdit: return "MEdit";
+    case InputField::fcEdit: return "fcEdit";
+    case InputField::faEdit: return "faEdit";
+    }
+    return "";
+}
+
+std::optional<double> readReal(DesignState& state, InputField field, const std::string& text,
+                               FieldPort& port)
+{
+    if (!state.valid)
+        return std::nullopt;
+    const ParsedReal parsed = parseReal(text);
+    if (parsed.errorPosition != 0) {
+        port.rejectText(field, parsed.errorPosition);
+        state.valid = false;
+        return std::nullopt;
+    }
+    return toDouble(parsed.value);
+}
+
+}  // namespace valdrin

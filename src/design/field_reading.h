@@ -1,0 +1,36 @@
+#pragma once
+// Reading a numeric field of the main window into the design state, without the
+// window: the window side (warning box, focus, selection) is the FieldPort.
+
+#include <optional>
+#include <string>
+
+#include "design_state.h"
+
+namespace valdrin {
+
+// The six fields the calculation reads, with the control names the window gives them.
+enum class InputField { DEdit, LeEdit, NEdit, MEdit, fcEdit, faEdit };
+const char* fieldName(InputField field);
+
+class FieldPort {
+public:
+    virtual ~FieldPort() = default;
+    // The field's whole current text (UTF-8).
+    virtual std::string fieldText(InputField field) = 0;
+    // The text is not a real number: show the "数据错误" warning and wait for it to be
+    // closed, move the focus to the field (throwing the "Cannot focus ..." Failure when
+    // the field is disabled or hidden), then select the character at the 1-based
+    // position (an empty selection with the caret after the text at length + 1).
+    virtual void rejectText(InputField field, int position) = 0;
+};
+
+// Reads a field's text as a real number. Returns nothing when valid was already false
+// (the read is inert) or when the text is not a real number (reported through the port,
+// then valid cleared). Callers store only a returned value, so a failed read leaves the
+// field's previous value in the state. Overflow and focus failures propagate with
+// valid still set.
+std::optional<double> readReal(DesignState& state, InputField field, const std::string& text,
+                               FieldPort& port);
+
+}  // namespace valdrin

@@ -1,0 +1,32 @@
+#pragma once
+// Design strengths of the concrete (by grade) and of the tube steel (by steel and wall
+// thickness). The custom paths ("其它") take the value typed into the window, which the
+// caller passes in as a callable.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace valdrin {
+
+// Reads the custom strength field. Returns nothing when the text was not a real number
+// (the read has then been reported and the calculation's valid flag cleared), or when
+// the read is inert because an earlier read of this calculation already failed.
+using CustomStrengthRead = std::function<std::optional<double>()>;
+
+// grade = 5 * (selected index of the concrete box) + 30; -1 (typed text) gives 25.
+std::int32_t concreteGrade(int selectedIndex);
+// steelKind = selected index of the steel box + 1; -1 (typed text) gives 0.
+std::int32_t steelKindOf(int selectedIndex);
+
+// Table value for grades 30, 35, ... 60; nothing for every other grade.
+std::optional<double> concreteTableStrength(std::int32_t grade);
+// Table value for steels 1 to 3 and thickness t; nothing for every other steel kind,
+// which takes the custom strength.
+std::optional<double> steelTableStrength(std::int32_t steelKind, std::int32_t t);
+
+std::optional<double> concreteStrength(std::int32_t grade, const CustomStrengthRead& readCustom);
+std::optional<double> steelStrength(std::int32_t steelKind, std::int32_t t,
+                                    const CustomStrengthRead& readCustom);
+
+}  // namespace valdrin

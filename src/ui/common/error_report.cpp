@@ -1,0 +1,19 @@
+#include "error_report.h"
+
+#include <QWidget>
+
+#include "design/failure.h"
+#include "design/texts.h"
+#include "message_box.h"
+
+namespace valdrin::ui {
+
+void reportFailure(const std::string& message)
+{
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    showMessage({QString::fromUtf8(text::kApplicationTitle),
+                 QString::fromStdString(errorReportText(message)), MessageIcon::Stop});
+}
+
+}  // namespace valdrin::ui

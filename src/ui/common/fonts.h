@@ -1,0 +1,11 @@
+#pragma once
+// The windows name the Windows faces they were drawn with ("宋体", "Arial",
+// "MS Sans Serif"). Where those are missing, as on Linux, Qt is told which installed
+// faces of the same style stand in for them.
+
+namespace valdrin::ui {
+
+// Call once after the QApplication exists.
+void installFontSubstitutes();
+
+}  // namespace valdrin::ui
