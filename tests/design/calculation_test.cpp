@@ -1,16 +1,392 @@
 #include <gtest/gtest.h>
+
+#include <climits>
+#include <cstring>
+#include <cmath>
 #include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "design/calculation.h"
 #include "design/column_design.h"
+#include "design/failure.h"
 #include "design/result_lines.h"
+
 using namespace valdrin;
-struct Port : FieldPort {
-  std::map<InputField, std::string> t{{InputField::DEdit,"500"},{InputField::LeEdit,"4.5"},{InputField::NEdit,"5000"},{InputField::MEdit,"1000"},{InputField::fcEdit,"15.0"},{InputField::faEdit,"215.0"}};
-  std::string fieldText(InputField f) override { return t[f]; }
-  void rejectText(InputField, int) override {}
+
+namespace {
+
+struct Inputs {
+    std::string d = "500", Le = "4.5", N = "5000", M = "1000", fc = "15.0", fa = "215.0";
+    int concrete = 0, steel = 0;
 };
-TEST(Smoke, Initial) {
-  ColumnDesign c; Port p;
-  EXPECT_EQ(c.calculate(p, 0, 0), CalculationOutcome::Found);
-  EXPECT_EQ(c.state().t, 44);
-  for (auto& l : resultLines(c.resultsState())) std::cout << withGreek(l) << "\n";
+
+// Stands in for the main window: field texts, rejected reads, and the enabled state of
+// the custom fields (a rejected read of a disabled field cannot take the focus).
+struct FakeWindow : FieldPort {
+    Inputs in;
+    std::vector<std::pair<InputField, int>> rejected;
+    std::string fieldText(InputField f) override
+    {
+        switch (f) {
+        case InputField::DEdit: return in.d;
+        case InputField::LeEdit: return in.Le;
+        case InputField::NEdit: return in.N;
+        case InputField::MEdit: return in.M;
+        case InputField::fcEdit: return in.fc;
+        case InputField::faEdit: return in.fa;
+        }
+        return {};
+    }
+    void rejectText(InputField f, int position) override
+    {
+        rejected.emplace_back(f, position);
+        const bool disabled = (f == InputField::fcEdit && in.concrete != 7) ||
+                              (f == InputField::faEdit && in.steel != 3);
+        if (disabled)
+            throw Failure(failure_text::kCannotFocus);
+    }
+};
+
+struct TrialLog : TrialObserver {
+    std::vector<DesignState> trials;
+    void trialEvaluated(const DesignState& s) override { trials.push_back(s); }
+};
+
+class Calculation : public testing::Test {
+protected:
+    DesignState state;
+    FakeWindow window;
+    TrialLog log;
+
+    CalculationOutcome run(const Inputs& in)
+    {
+        window.in = in;
+        log.trials.clear();
+        return calculate(state, window, in.concrete, in.steel, &log);
+    }
+    // The failure's message, or "" when the calculation did not throw.
+    std::string failureOf(const Inputs& in)
+    {
+        try {
+            run(in);
+        } catch (const Failure& f) {
+            return f.what();
+        }
+        return "";
+    }
+};
+
+TEST_F(Calculation, InitialInputsFind44mm)
+{
+    ASSERT_EQ(run({}), CalculationOutcome::Found);
+    EXPECT_EQ(state.t, 44);
+    EXPECT_EQ(state.Le, 4500.0);
+    EXPECT_EQ(state.fc, 15.0);
+    EXPECT_EQ(state.fa, 190.0);
+    EXPECT_EQ(state.rc, 206.0);
+    EXPECT_EQ(state.e0, 200.0);
+    EXPECT_EQ(state.grade, 30);
+    EXPECT_EQ(state.steelKind, 1);
+    EXPECT_TRUE(state.valid);
+    EXPECT_NEAR(state.phil, 0.742852, 5e-7);
+    EXPECT_NEAR(state.phie, 0.357639, 5e-7);
+    EXPECT_NEAR(state.Aa, 63032.9, 0.05);
+    EXPECT_NEAR(state.Ac, 133316.6, 0.05);
+    EXPECT_NEAR(state.theta, 5.98888, 5e-6);
+    EXPECT_NEAR(state.N0, 18869.83, 0.005);
+    EXPECT_NEAR(state.Nu, 5013.20, 0.005);
+    EXPECT_EQ(thicknessText(state.t), "44mm");
+
+    std::vector<std::string> lines;
+    for (const auto& line : resultLines(state))
+        lines.push_back(withGreek(line));
+    const std::vector<std::string> expected = {
+        "Nu=5013.2kN", "No=18869.8kN",  "θ=5.9889",  "Ac=133316.6mm2", "Aa=63032.9mm2",
+        "φl=0.7429",   "φe=0.3576",     "eo=200.0mm", "rc=206.0mm",     "fa=190.0N/mm2",
+        "fc=15.0N/mm2", "d/t=11.4",     "含钢率:32.1024%", "钢管重:2.2266t"};
+    EXPECT_EQ(lines, expected);
 }
+
+TEST_F(Calculation, CapacityDropsWhereTheSteelGroupChanges)
+{
+    run({});
+    ASSERT_EQ(log.trials.size(), 44u);
+    const std::pair<int, double> expected[] = {{20, 3701.19}, {21, 3619.10}, {40, 4986.81}, {41, 4853.46}};
+    for (auto [t, nu] : expected) {
+        EXPECT_EQ(log.trials[t - 1].t, t);
+        EXPECT_NEAR(log.trials[t - 1].Nu, nu, 0.005) << t;
+    }
+    EXPECT_EQ(log.trials[20].fa, 200.0);
+    EXPECT_EQ(log.trials[40].fa, 190.0);
+}
+
+struct OutcomeCase {
+    const char* name;
+    Inputs in;
+    CalculationOutcome outcome;
+    int t;
+};
+
+void PrintTo(const OutcomeCase& c, std::ostream* os) { *os << c.name; }
+
+class CalculationOutcomes : public Calculation, public testing::WithParamInterface<OutcomeCase> {};
+
+TEST_P(CalculationOutcomes, EndsAtTheExpectedThickness)
+{
+    EXPECT_EQ(run(GetParam().in), GetParam().outcome);
+    EXPECT_EQ(state.t, GetParam().t);
+}
+
+Inputs with(void (*change)(Inputs&))
+{
+    Inputs in;
+    change(in);
+    return in;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CalculationOutcomes,
+    testing::Values(
+        OutcomeCase{"Steel16Mn", with([](Inputs& i) { i.steel = 1; }), CalculationOutcome::Found, 23},
+        OutcomeCase{"Steel15MnV", with([](Inputs& i) { i.steel = 2; }), CalculationOutcome::Found, 20},
+        OutcomeCase{"CustomSteel215", with([](Inputs& i) { i.steel = 3; }), CalculationOutcome::Found, 36},
+        OutcomeCase{"CustomConcrete15", with([](Inputs& i) { i.concrete = 7; }), CalculationOutcome::Found, 44},
+        OutcomeCase{"NoMoment", with([](Inputs& i) { i.M = "0"; }), CalculationOutcome::Found, 6},
+        OutcomeCase{"NegativeForceNoMoment", with([](Inputs& i) { i.N = "-5000"; i.M = "0"; }),
+                    CalculationOutcome::Found, 1},
+        OutcomeCase{"NegativeEccentricity", with([](Inputs& i) { i.M = "-100"; }), CalculationOutcome::Found, 4},
+        OutcomeCase{"SmallTube", with([](Inputs& i) { i.d = "100"; i.Le = "4"; i.N = "500"; i.M = "10"; }),
+                    CalculationOutcome::Insufficient, 50},
+        OutcomeCase{"VerySlender", with([](Inputs& i) { i.Le = "45"; }), CalculationOutcome::Insufficient, 250},
+        OutcomeCase{"NoTrialBelowTwoMillimetres",
+                    with([](Inputs& i) { i.d = "2"; i.Le = "0.008"; i.N = "1"; i.M = "0"; }),
+                    CalculationOutcome::Insufficient, 1},
+        OutcomeCase{"InfiniteLength", with([](Inputs& i) { i.Le = "1e5120"; }), CalculationOutcome::Insufficient, 250},
+        OutcomeCase{"InfiniteForce", with([](Inputs& i) { i.N = "1e9999"; }), CalculationOutcome::Insufficient, 250},
+        OutcomeCase{"InfiniteMoment", with([](Inputs& i) { i.M = "1e5120"; }), CalculationOutcome::Insufficient, 250},
+        OutcomeCase{"BadText", with([](Inputs& i) { i.N = "5,000"; }), CalculationOutcome::StoppedOnText, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Calculation, InsufficientSectionKeepsTheLastEvaluatedTrial)
+{
+    run({.d = "100", .Le = "4", .N = "500", .M = "10"});
+    ASSERT_EQ(log.trials.size(), 49u);
+    double best = 0;
+    int bestT = 0;
+    for (const auto& trial : log.trials)
+        if (trial.Nu > best) {
+            best = trial.Nu;
+            bestT = trial.t;
+        }
+    EXPECT_EQ(bestT, 20);
+    EXPECT_NEAR(best, 185.6, 0.05);
+    EXPECT_EQ(state.rc, 0.0);
+    EXPECT_EQ(state.Nu, log.trials.back().Nu);
+    EXPECT_EQ(state.Aa, log.trials.back().Aa);
+    const auto lines = resultLines(state);
+    EXPECT_EQ(lines[8].text, "rc=0.0mm");
+    EXPECT_EQ(lines[11].text, "d/t=2.0");
+}
+
+TEST_F(Calculation, NoTrialLeavesTheEarlierResults)
+{
+    run({});
+    const DesignState before = state;
+    run({.d = "2", .Le = "0.008", .N = "1", .M = "0"});
+    EXPECT_TRUE(log.trials.empty());
+    EXPECT_EQ(state.phil, 1.0);
+    EXPECT_EQ(state.rc, 0.0);
+    EXPECT_EQ(state.fa, 215.0);
+    for (auto field : {&DesignState::Nu, &DesignState::N0, &DesignState::theta, &DesignState::Ac,
+                       &DesignState::Aa, &DesignState::phie})
+        EXPECT_EQ(state.*field, before.*field);
+}
+
+TEST_F(Calculation, InfiniteMomentMakesEveryEccentricityFactorZero)
+{
+    run({.M = "1e5120"});
+    ASSERT_FALSE(log.trials.empty());
+    for (const auto& trial : log.trials)
+        EXPECT_EQ(trial.phie, 0.0);
+}
+
+TEST_F(Calculation, WorstCaseSearchEvaluatesEveryThicknessBelowTheRadius)
+{
+    EXPECT_EQ(run({.d = "1e6", .Le = "1e4", .N = "1e20", .M = "0"}), CalculationOutcome::Insufficient);
+    EXPECT_EQ(log.trials.size(), 499999u);
+    EXPECT_EQ(state.t, 500000);
+    EXPECT_EQ(state.rc, 0.0);
+}
+
+TEST_F(Calculation, SearchStopsAtTheLargestThicknessTheIntegerHolds)
+{
+    state = {.d = 1e12, .Le = 1e10, .N = 1e300, .M = 0, .fc = 15, .fa = 215, .t = INT_MAX - 3, .steelKind = 1,
+             .valid = true};
+    EXPECT_EQ(searchThickness(state, &log), CalculationOutcome::Insufficient);
+    EXPECT_EQ(log.trials.size(), 3u);
+    EXPECT_EQ(state.t, INT_MAX);
+    EXPECT_GT(state.rc, 0.0);
+}
+
+TEST_F(Calculation, StopOnNumericTextKeepsEarlierResultsButFollowsTheBoxes)
+{
+    run({});
+    const DesignState before = state;
+    EXPECT_EQ(run({.d = "600", .N = "x", .concrete = 2, .steel = 1}), CalculationOutcome::StoppedOnText);
+    ASSERT_EQ(window.rejected.size(), 1u);
+    EXPECT_EQ(window.rejected[0], std::make_pair(InputField::NEdit, 1));
+    EXPECT_FALSE(state.valid);
+    EXPECT_EQ(state.d, 600.0);
+    EXPECT_EQ(state.Le, 4.5);  // metres again
+    EXPECT_EQ(state.grade, 40);
+    EXPECT_EQ(state.steelKind, 2);
+    EXPECT_EQ(state.t, before.t);
+    EXPECT_EQ(state.fa, before.fa);
+    EXPECT_EQ(state.Nu, before.Nu);
+}
+
+TEST_F(Calculation, OnlyTheFirstBadFieldIsExamined)
+{
+    run({.d = "a", .N = "1e400"});
+    ASSERT_EQ(window.rejected.size(), 1u);
+    EXPECT_EQ(window.rejected[0].first, InputField::DEdit);
+}
+
+TEST_F(Calculation, InvalidCustomStrengthStopsWithThicknessZero)
+{
+    run({});
+    const double faBefore = state.fa;
+    EXPECT_EQ(run({.fc = "1..5", .concrete = 7}), CalculationOutcome::StoppedOnText);
+    EXPECT_EQ(state.t, 0);
+    EXPECT_EQ(state.fa, faBefore);
+    ASSERT_EQ(window.rejected.size(), 1u);
+    EXPECT_EQ(window.rejected[0], std::make_pair(InputField::fcEdit, 3));
+}
+
+TEST_F(Calculation, TypedConcreteTextReadsTheDisabledStrengthField)
+{
+    EXPECT_EQ(run({.fc = "17.5", .concrete = -1}), CalculationOutcome::Found);
+    EXPECT_EQ(state.grade, 25);
+    EXPECT_EQ(state.fc, 17.5);
+    EXPECT_EQ(failureOf({.fc = "abc", .concrete = -1}), failure_text::kCannotFocus);
+    EXPECT_TRUE(state.valid);
+}
+
+TEST_F(Calculation, OverflowingReadKeepsLaterFieldsAndValid)
+{
+    run({});
+    const DesignState before = state;
+    EXPECT_EQ(failureOf({.d = "600", .Le = "1e400", .N = "bad"}), failure_text::kOverflow);
+    EXPECT_TRUE(window.rejected.empty());
+    EXPECT_TRUE(state.valid);
+    EXPECT_EQ(state.d, 600.0);
+    EXPECT_EQ(state.Le, before.Le);
+    EXPECT_EQ(state.N, before.N);
+}
+
+TEST_F(Calculation, RepeatedAndRecoveredCalculationsLeaveIdenticalRecords)
+{
+    run({});
+    const DesignState first = state;
+    run({});
+    EXPECT_EQ(state, first);
+    EXPECT_EQ(failureOf({.Le = "1.9"}), failure_text::kInvalidOperation);
+    run({});
+    EXPECT_EQ(state, first);
+}
+
+// Each arithmetic failure stores nothing at the failing operation: exactly the listed
+// fields differ from the record of the calculation before.
+struct FailureCase {
+    const char* name;
+    Inputs in;
+    const char* message;
+    std::set<std::string> stored;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
+std::set<std::string> changedFields(const DesignState& a, const DesignState& b)
+{
+    std::set<std::string> out;
+#define VALDRIN_COMPARE(f) \
+    if (!(std::memcmp(&a.f, &b.f, sizeof a.f) == 0)) out.insert(#f);
+    VALDRIN_COMPARE(d) VALDRIN_COMPARE(Le) VALDRIN_COMPARE(N) VALDRIN_COMPARE(M) VALDRIN_COMPARE(fc)
+    VALDRIN_COMPARE(fa) VALDRIN_COMPARE(t) VALDRIN_COMPARE(grade) VALDRIN_COMPARE(steelKind)
+    VALDRIN_COMPARE(valid) VALDRIN_COMPARE(Nu) VALDRIN_COMPARE(N0) VALDRIN_COMPARE(theta) VALDRIN_COMPARE(Ac)
+    VALDRIN_COMPARE(Aa) VALDRIN_COMPARE(phil) VALDRIN_COMPARE(phie) VALDRIN_COMPARE(e0) VALDRIN_COMPARE(rc)
+#undef VALDRIN_COMPARE
+    return out;
+}
+
+class CalculationFailures : public Calculation, public testing::WithParamInterface<FailureCase> {};
+
+TEST_P(CalculationFailures, ReportsAndStoresOnlyWhatCameBefore)
+{
+    // A baseline whose every stored value differs from what the failing run would store.
+    ASSERT_EQ(run({.d = "600", .Le = "5", .N = "11000", .M = "600"}), CalculationOutcome::Found);
+    ASSERT_GT(state.t, 20);  // fa 200: the first lookup of the failing run (215) changes it
+    const DesignState before = state;
+    EXPECT_EQ(failureOf(GetParam().in), GetParam().message);
+    EXPECT_EQ(changedFields(before, state), GetParam().stored);
+    EXPECT_TRUE(state.valid);
+}
+
+const std::set<std::string> kReads = {"d", "Le", "N", "M", "t", "fa"};
+std::set<std::string> plus(std::set<std::string> s, std::initializer_list<const char*> more)
+{
+    s.insert(more.begin(), more.end());
+    return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CalculationFailures,
+    testing::Values(
+        FailureCase{"LengthConversionOverflows", {.Le = "1e306"}, failure_text::kOverflow, kReads},
+        FailureCase{"ZeroDiameter", {.d = "0"}, failure_text::kDivisionByZero, kReads},
+        FailureCase{"ZeroDiameterAndLength", {.d = "0", .Le = "0"}, failure_text::kInvalidOperation, kReads},
+        FailureCase{"StockyColumn", {.Le = "1.9"}, failure_text::kInvalidOperation, kReads},
+        FailureCase{"NegativeDiameter", {.d = "-500"}, failure_text::kInvalidOperation, kReads},
+        FailureCase{"InfiniteDiameter", {.d = "1e5120"}, failure_text::kInvalidOperation, kReads},
+        FailureCase{"ZeroForce", {.N = "0"}, failure_text::kDivisionByZero, plus(kReads, {"phil"})},
+        FailureCase{"ZeroForceAndMoment", {.N = "0", .M = "0"}, failure_text::kInvalidOperation,
+                    plus(kReads, {"phil"})},
+        FailureCase{"EccentricityBeyondDoubles", {.N = "1e-10", .M = "1e306"}, failure_text::kOverflow,
+                    plus(kReads, {"phil"})},
+        FailureCase{"EccentricityFactorDividesByZero", {.d = "76", .N = "1000", .M = "-20"},
+                    failure_text::kDivisionByZero, plus(kReads, {"phil", "e0", "rc"})},
+        FailureCase{"ZeroConcreteStrength", {.fc = "0", .concrete = 7}, failure_text::kDivisionByZero,
+                    plus(kReads, {"grade", "fc", "phil", "e0", "rc", "phie", "Aa", "Ac"})},
+        FailureCase{"ZeroStrengths", {.fc = "0", .fa = "0", .concrete = 7, .steel = 3},
+                    failure_text::kInvalidOperation,
+                    plus(kReads, {"grade", "steelKind", "fc", "phil", "e0", "rc", "phie", "Aa", "Ac"})},
+        FailureCase{"NegativeSteelStrength", {.fa = "-215", .steel = 3}, failure_text::kInvalidOperation,
+                    plus(kReads, {"steelKind", "phil", "e0", "rc", "phie", "Aa", "Ac", "theta"})},
+        FailureCase{"NegativeConcreteStrength", {.fc = "-15", .concrete = 7}, failure_text::kInvalidOperation,
+                    plus(kReads, {"grade", "fc", "phil", "e0", "rc", "phie", "Aa", "Ac", "theta"})},
+        FailureCase{"CoreAreaBeyondDoubles", {.d = "1e155", .Le = "1e153"}, failure_text::kOverflow,
+                    plus(kReads, {"phil", "e0", "rc", "phie", "Aa"})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ColumnDesign, ResultsKeepTheLastCalculationPastTheNumericFields)
+{
+    ColumnDesign design;
+    FakeWindow window;
+    design.calculate(window, 0, 0);
+    const DesignState shown = design.resultsState();
+    EXPECT_EQ(shown, design.state());
+
+    window.in.N = "oops";
+    design.calculate(window, 0, 0);
+    EXPECT_EQ(design.resultsState(), shown);
+    EXPECT_NE(design.state(), shown);  // Le is back in metres there
+
+    window.in = {.Le = "1.9"};
+    EXPECT_THROW(design.calculate(window, 0, 0), Failure);
+    EXPECT_EQ(design.resultsState(), design.state());
+    EXPECT_EQ(design.resultsState().Le, 1900.0);
+}
+
+}  // namespace

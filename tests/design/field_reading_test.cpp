@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "design/failure.h"
+#include "design/field_reading.h"
+
+using namespace valdrin;
+
+namespace {
+
+struct RecordingPort : FieldPort {
+    std::vector<std::pair<InputField, int>> rejected;
+    bool focusFails = false;
+    std::string fieldText(InputField) override { return {}; }
+    void rejectText(InputField field, int position) override
+    {
+        rejected.emplace_back(field, position);
+        if (focusFails)
+            throw Failure(failure_text::kCannotFocus);
+    }
+};
+
+class ReadReal : public testing::Test {
+protected:
+    DesignState state;
+    RecordingPort port;
+    void SetUp() override { state.valid = true; }
+};
+
+TEST_F(ReadReal, AcceptedTextGivesTheRoundedDouble)
+{
+    EXPECT_EQ(readReal(state, InputField::LeEdit, "4.5", port), 4.5);
+    EXPECT_EQ(readReal(state, InputField::DEdit, "0.1", port), 0.1);
+    EXPECT_TRUE(state.valid);
+    EXPECT_TRUE(port.rejected.empty());
+}
+
+TEST_F(ReadReal, BadTextIsReportedOnceAndLaterReadsAreInert)
+{
+    EXPECT_EQ(readReal(state, InputField::DEdit, "5 ", port), std::nullopt);
+    EXPECT_FALSE(state.valid);
+    EXPECT_EQ(readReal(state, InputField::NEdit, "1e400", port), std::nullopt);  // not even parsed
+    EXPECT_EQ(readReal(state, InputField::MEdit, "x", port), std::nullopt);
+    ASSERT_EQ(port.rejected.size(), 1u);
+    EXPECT_EQ(port.rejected[0], std::make_pair(InputField::DEdit, 2));
+}
+
+TEST_F(ReadReal, OverflowThrowsWithoutWarningAndKeepsValid)
+{
+    EXPECT_THROW(readReal(state, InputField::LeEdit, "1e400", port), Failure);
+    EXPECT_TRUE(state.valid);
+    EXPECT_TRUE(port.rejected.empty());
+}
+
+TEST_F(ReadReal, FocusFailureLeavesValidSet)
+{
+    port.focusFails = true;
+    EXPECT_THROW(readReal(state, InputField::fcEdit, "abc", port), Failure);
+    EXPECT_TRUE(state.valid);
+}
+
+TEST(ErrorReportText, AppendsAFullStopOnlyAfterBytesSortingAfterIt)
+{
+    EXPECT_EQ(errorReportText("Floating point overflow"), "Floating point overflow.");
+    EXPECT_EQ(errorReportText("Incomplete Header"), "Incomplete Header.");
+    EXPECT_EQ(errorReportText("Connection 10050"), "Connection 10050.");
+    EXPECT_EQ(errorReportText("Done!"), "Done!");
+    EXPECT_EQ(errorReportText("Done."), "Done.");
+    EXPECT_EQ(errorReportText("550 refused\r\n"), "550 refused\r\n");
+    EXPECT_EQ(errorReportText(""), "");
+}
+
+}  // namespace

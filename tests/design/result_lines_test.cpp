@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "design/extended.h"
+#include "design/failure.h"
+#include "design/result_lines.h"
+
+using namespace valdrin;
+
+namespace {
+
+std::vector<std::string> texts(const DesignState& s)
+{
+    std::vector<std::string> out;
+    for (const auto& line : resultLines(s))
+        out.push_back(withGreek(line));
+    return out;
+}
+
+std::string failureOf(const DesignState& s)
+{
+    try {
+        resultLines(s);
+    } catch (const Failure& f) {
+        return f.what();
+    }
+    return "";
+}
+
+// The record the initial inputs leave, built from its defining values.
+DesignState derivedOnlyState()
+{
+    const Ext pi = 3.14159265358979323846264338327950288L;
+    DesignState s;
+    s.d = 500;
+    s.t = 44;
+    s.Le = 4500;
+    store(s.Aa, ((Ext(500.0) - Ext(44)) * pi) * Ext(44));
+    store(s.Ac, (pi * Ext(206.0)) * Ext(206.0));
+    return s;
+}
+
+TEST(ResultLines, DerivedLinesDependOnTheRecordAlone)
+{
+    const auto lines = texts(derivedOnlyState());
+    EXPECT_EQ(lines[11], "d/t=11.4");
+    EXPECT_EQ(lines[12], "含钢率:32.1024%");
+    EXPECT_EQ(lines[13], "钢管重:2.2266t");
+}
+
+TEST(ResultLines, LabelsAndLettersInFillOrder)
+{
+    const auto lines = resultLines(derivedOnlyState());
+    const char* labels[] = {"NuStr", "N0Str", "thetaStr", "AcStr", "AaStr", "philStr", "phieStr",
+                            "e0Str", "rcStr", "faStr", "fcStr", "dtStr", "rhoStr", "WaStr"};
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_STREQ(lines[i].label, labels[i]);
+    EXPECT_EQ(lines[2].text, "=0.0000");
+    EXPECT_EQ(withGreek(lines[5]), "φl=0.0000");
+    EXPECT_EQ(withGreek(lines[7]), "eo=0.0mm");
+}
+
+TEST(ResultLines, FailuresFollowTheFillingOrder)
+{
+    DesignState s;
+    EXPECT_EQ(failureOf(s), failure_text::kInvalidOperation);  // 0 / 0 before any calculation
+    s.d = 500;
+    EXPECT_EQ(failureOf(s), failure_text::kDivisionByZero);    // d / 0
+    s.t = 1;
+    EXPECT_EQ(failureOf(s), failure_text::kInvalidOperation);  // steel ratio 0 / 0
+    s.Aa = 1;
+    EXPECT_EQ(failureOf(s), "");
+}
+
+TEST(ResultLines, NegativeAndInfiniteValuesPrintByTheRule)
+{
+    DesignState s = derivedOnlyState();
+    s.Nu = -0.0;
+    s.N0 = HUGE_VAL;
+    s.rc = -0.04;
+    s.Le = HUGE_VAL;
+    const auto lines = texts(s);
+    EXPECT_EQ(lines[0], "Nu=-0.0kN");
+    EXPECT_EQ(lines[1], "No=+InfkN");
+    EXPECT_EQ(lines[8], "rc=-0.0mm");
+    EXPECT_EQ(lines[13], "钢管重:+Inft");
+}
+
+}  // namespace
