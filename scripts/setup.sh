@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build and the tests need, when any is missing.
+set -euo pipefail
+
+packages=(
+  g++ make cmake                       # tool chain
+  libmpfr-dev libgmp-dev               # exact decimal scaling in the design core
+  qt6-base-dev                         # the window, Qt Network and Qt Test
+  fonts-noto-cjk                       # a Song-style CJK face standing in for 宋体
+  libgtest-dev libbenchmark-dev        # tests and benchmarks
+  python3-aiosmtpd                     # a real SMTP server for the mail test
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
