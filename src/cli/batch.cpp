@@ -1,0 +1,145 @@
+#include "batch.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+#include "column_run.h"
+#include "csv_reader.h"
+#include "csv_report.h"
+#include "exit_status.h"
+#include "json_report.h"
+
+namespace valdrin::cli {
+
+namespace {
+
+bool sameLetters(std::string_view a, std::string_view b)
+{
+    return std::ranges::equal(a, b, [](char x, char y) {
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        return lower(x) == lower(y);
+    });
+}
+
+std::string_view trimmed(std::string_view s)
+{
+    const auto first = s.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
+std::optional<Input> columnInput(std::string_view name)
+{
+    for (std::size_t i = 0; i < kInputCount; ++i) {
+        const auto input = static_cast<Input>(i);
+        if (sameLetters(name, inputInfo(input).column))
+            return input;
+    }
+    return std::nullopt;
+}
+
+void reportRowError(OutputBuffer& errors, int line, std::string_view message)
+{
+    errors << "valdrin-cli: batch line " << line << ": " << message << '\n';
+}
+
+}  // namespace
+
+int runBatch(std::string_view csv, const Options& options, OutputBuffer& out, OutputBuffer& errors)
+{
+    CsvReader reader(csv);
+    CsvRecord record;
+    if (!reader.next(record)) {
+        errors << "valdrin-cli: the batch file has no header line\n";
+        return kExitUsage;
+    }
+    if (!record.error.empty()) {
+        errors << "valdrin-cli: batch header: " << record.error << '\n';
+        return kExitUsage;
+    }
+    std::vector<Input> columns;
+    std::array<bool, kInputCount> seen{};
+    for (std::size_t i = 0; i < record.count; ++i) {
+        const std::string_view name = trimmed(record[i]);
+        const std::optional<Input> input = columnInput(name);
+        if (!input) {
+            errors << "valdrin-cli: unknown batch column '" << name
+                   << "' (expected any of d,Le,N,M,concrete,fc,steel,fa)\n";
+            return kExitUsage;
+        }
+        if (seen[static_cast<std::size_t>(*input)]) {
+            errors << "valdrin-cli: batch column '" << name << "' appears twice\n";
+            return kExitUsage;
+        }
+        seen[static_cast<std::size_t>(*input)] = true;
+        columns.push_back(*input);
+    }
+
+    if (!options.json)
+        writeCsvHeader(out);
+    int status = kExitFound;
+    ColumnInputs inputs;
+    RunReport report;
+    std::string message;
+    while (reader.next(record)) {
+        message.clear();
+        if (!record.error.empty())
+            message = record.error;
+        else if (record.count != columns.size())
+            message = std::to_string(record.count) + " fields where the header has " + std::to_string(columns.size());
+        if (!message.empty()) {
+            reportRowError(errors, record.line, message);
+            if (options.json) {
+                out << "{\"line\":" << record.line << ",\"outcome\":\"malformed\",\"error\":";
+                writeJsonString(out, message);
+                out << "}\n";
+            } else {
+                writeCsvMalformed(out, record.line, message);
+            }
+            status = std::max(status, kExitUsage);
+            out.rowDone();
+            continue;
+        }
+
+        inputs = options.inputs;
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            inputs[columns[i]] = record[i];
+        runColumn(inputs, report);
+        if (options.json)
+            writeJsonReport(out, report, record.line);
+        else
+            writeCsvReport(out, report, record.line);
+        status = std::max(status, exitStatus(report.outcome));
+        out.rowDone();
+    }
+    return status;
+}
+
+bool readBatchFile(const std::string& name, std::FILE* standardInput, std::string& text, std::string& error)
+{
+    std::FILE* file = name == "-" ? standardInput : std::fopen(name.c_str(), "rb");
+    if (!file) {
+        error = "cannot open batch file '" + name + "': " + std::strerror(errno);
+        return false;
+    }
+    text.clear();
+    char chunk[1 << 16];
+    std::size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+        text.append(chunk, n);
+    const bool failed = std::ferror(file) != 0;
+    const int readErrno = errno;
+    if (file != standardInput)
+        std::fclose(file);
+    if (failed) {
+        error = "cannot read batch file '" + name + "': " + std::strerror(readErrno);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace valdrin::cli

@@ -1,0 +1,70 @@
+#include "cli.h"
+
+#include <exception>
+#include <string>
+
+#include "batch.h"
+#include "column_run.h"
+#include "exit_status.h"
+#include "json_report.h"
+#include "options.h"
+#include "text_report.h"
+#include "trial_table.h"
+
+namespace valdrin::cli {
+
+namespace {
+
+int runOnce(const Options& options, OutputBuffer& out, OutputBuffer& errors)
+{
+    RunReport report;
+    if (options.trials) {
+        TrialTable table(out);
+        runColumn(options.inputs, report, &table);
+        if (report.outcome != RunOutcome::Found) {
+            writeOutcomeLine(errors, report);
+            errors << '\n';
+        }
+    } else {
+        runColumn(options.inputs, report);
+        if (options.json)
+            writeJsonReport(out, report);
+        else
+            writeTextReport(out, report);
+    }
+    return exitStatus(report.outcome);
+}
+
+}  // namespace
+
+int runCli(std::span<const std::string_view> args, OutputBuffer& out, OutputBuffer& errors,
+           std::FILE* standardInput)
+{
+    try {
+        const ParsedOptions parsed = parseOptions(args);
+        if (!parsed.error.empty()) {
+            errors << "valdrin-cli: " << parsed.error << " (see --help)\n";
+            return kExitUsage;
+        }
+        const Options& options = parsed.options;
+        if (options.help) {
+            out << helpText();
+            return kExitFound;
+        }
+        if (!options.batch)
+            return runOnce(options, out, errors);
+
+        std::string text, error;
+        if (!readBatchFile(*options.batch, standardInput, text, error)) {
+            errors << "valdrin-cli: " << error << '\n';
+            return kExitUsage;
+        }
+        return runBatch(text, options, out, errors);
+    } catch (const std::exception& e) {
+        // Only running out of memory gets here; the runs catch their own failures.
+        errors << "valdrin-cli: " << e.what() << '\n';
+        return kExitError;
+    }
+}
+
+}  // namespace valdrin::cli

@@ -1,0 +1,38 @@
+#pragma once
+// The eight inputs of one run: the texts of the window's four numeric fields, the two
+// selection boxes and the two custom strength fields, with the window's initial
+// content as defaults.
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace valdrin::cli {
+
+enum class Input { d, Le, N, M, concrete, fc, steel, fa };
+inline constexpr std::size_t kInputCount = 8;
+
+struct InputInfo {
+    const char* option;       // command-line option, e.g. "--le"
+    const char* column;       // batch column, e.g. "Le"
+    const char* defaultText;  // the window's initial content
+};
+const InputInfo& inputInfo(Input input);
+
+struct ColumnInputs {
+    ColumnInputs();  // the defaults
+    std::array<std::string, kInputCount> text;
+
+    std::string& operator[](Input i) { return text[static_cast<std::size_t>(i)]; }
+    const std::string& operator[](Input i) const { return text[static_cast<std::size_t>(i)]; }
+};
+
+// Index of the concrete box entry the text selects: C30..C60 give 0..6, "其它" or
+// "other" gives 7; any other text is typed text with no entry selected (-1).
+int concreteIndex(std::string_view text);
+// Index of the steel box entry: "3号钢"/"3" 0, "16Mn钢"/"16Mn" 1, "15MnV钢"/"15MnV" 2,
+// "其它"/"other" 3; any other text -1.
+int steelIndex(std::string_view text);
+
+}  // namespace valdrin::cli

@@ -1,0 +1,43 @@
+#pragma once
+// Reads CSV records from text held in memory: comma-separated fields, fields in double
+// quotes may hold commas, line breaks and doubled quotes; lines end in LF, CRLF or CR.
+// A UTF-8 byte-order mark at the start is skipped, and so are empty lines.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace valdrin::cli {
+
+struct CsvRecord {
+    int line = 0;                     // line on which the record starts (1-based)
+    std::size_t count = 0;            // number of fields in this record
+    std::vector<std::string> fields;  // the first count entries are the fields;
+                                      // kept between records so their storage is reused
+    std::string error;                // non-empty: the record is not well formed
+
+    std::string_view operator[](std::size_t i) const { return fields[i]; }
+};
+
+class CsvReader {
+public:
+    explicit CsvReader(std::string_view text);
+
+    // Reads the next record; false at the end of the text. A malformed record (text
+    // after a closing quote, a quote left open) is still returned, with its error set;
+    // reading goes on at the next line.
+    bool next(CsvRecord& record);
+
+private:
+    std::string& newField(CsvRecord& record);
+    bool atLineEnd() const;
+    void skipLineEnd();
+    void skipRestOfLine();
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    int line_ = 1;
+};
+
+}  // namespace valdrin::cli

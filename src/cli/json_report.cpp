@@ -1,0 +1,109 @@
+#include "json_report.h"
+
+namespace valdrin::cli {
+
+void writeJsonString(OutputBuffer& out, std::string_view s)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    out << '"';
+    std::size_t plain = 0;  // start of the run of bytes that need no escape
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x20 && c != '"' && c != '\\')
+            continue;
+        out << s.substr(plain, i - plain);
+        plain = i + 1;
+        switch (c) {
+        case '"': out << "\\\""; break;
+        case '\\': out << "\\\\"; break;
+        case '\n': out << "\\n"; break;
+        case '\r': out << "\\r"; break;
+        case '\t': out << "\\t"; break;
+        case '\b': out << "\\b"; break;
+        case '\f': out << "\\f"; break;
+        default:
+            out << "\\u00" << kHex[c >> 4] << kHex[c & 0xF];
+        }
+    }
+    out << s.substr(plain) << '"';
+}
+
+namespace {
+
+void writeState(OutputBuffer& out, const DesignState& s)
+{
+    auto real = [&out](const char* name, double x, bool first = false) {
+        out << (first ? "{\"" : ",\"") << name << "\":\"";
+        out.real(x) << '"';
+    };
+    auto integer = [&out](const char* name, int n) { out << ",\"" << name << "\":" << n; };
+    real("d", s.d, true);
+    real("Le", s.Le);
+    real("N", s.N);
+    real("M", s.M);
+    real("fc", s.fc);
+    real("fa", s.fa);
+    integer("t", s.t);
+    integer("grade", s.grade);
+    integer("steelKind", s.steelKind);
+    out << ",\"valid\":" << (s.valid ? "true" : "false");
+    real("Nu", s.Nu);
+    real("N0", s.N0);
+    real("theta", s.theta);
+    real("Ac", s.Ac);
+    real("Aa", s.Aa);
+    real("phil", s.phil);
+    real("phie", s.phie);
+    real("e0", s.e0);
+    real("rc", s.rc);
+    out << '}';
+}
+
+}  // namespace
+
+void writeJsonReport(OutputBuffer& out, const RunReport& report, int line)
+{
+    out << '{';
+    if (line > 0)
+        out << "\"line\":" << line << ',';
+    out << "\"outcome\":\"" << outcomeName(report.outcome) << "\",\"display\":";
+    writeJsonString(out, report.display);
+    switch (report.outcome) {
+    case RunOutcome::Found:
+        break;
+    case RunOutcome::Insufficient:
+        out << ",\"warning\":";
+        writeJsonString(out, warningText(report.outcome));
+        break;
+    case RunOutcome::Invalid:
+        out << ",\"warning\":";
+        writeJsonString(out, warningText(report.outcome));
+        out << ",\"field\":";
+        writeJsonString(out, report.field ? report.field : "");
+        out << ",\"position\":" << report.position;
+        break;
+    case RunOutcome::Error:
+        out << ",\"error\":";
+        writeJsonString(out, report.error);
+        break;
+    }
+    out << ",\"state\":";
+    writeState(out, report.state);
+    if (report.results) {
+        out << ",\"results\":[";
+        bool first = true;
+        for (const ResultLine& l : *report.results) {
+            if (!first)
+                out << ',';
+            first = false;
+            writeJsonString(out, withGreek(l));
+        }
+        out << ']';
+    } else {
+        out << ",\"resultsError\":";
+        writeJsonString(out, report.resultsError);
+    }
+    out << "}\n";
+}
+
+}  // namespace valdrin::cli

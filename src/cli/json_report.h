@@ -1,0 +1,20 @@
+#pragma once
+// A run as one JSON object on one line.
+
+#include <string_view>
+
+#include "column_run.h"
+#include "output_buffer.h"
+
+namespace valdrin::cli {
+
+// A JSON string literal: quotes, backslashes and control characters escaped, every
+// other byte (UTF-8 included) kept as it is.
+void writeJsonString(OutputBuffer& out, std::string_view s);
+
+// {"outcome":..., "display":..., [warning, field, position | error,] "state":{...},
+//  "results":[...] | "resultsError":...}. A batch line number, when given (> 0),
+// comes first as "line".
+void writeJsonReport(OutputBuffer& out, const RunReport& report, int line = 0);
+
+}  // namespace valdrin::cli

@@ -1,0 +1,143 @@
+#include "options.h"
+
+namespace valdrin::cli {
+
+namespace {
+
+std::optional<Input> valueOption(std::string_view name)
+{
+    for (std::size_t i = 0; i < kInputCount; ++i) {
+        const auto input = static_cast<Input>(i);
+        if (name == inputInfo(input).option)
+            return input;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+ParsedOptions parseOptions(std::span<const std::string_view> args)
+{
+    ParsedOptions parsed;
+    Options& o = parsed.options;
+    auto fail = [&parsed](std::string message) {
+        parsed.error = std::move(message);
+        return parsed;
+    };
+
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        std::string_view name = arg;
+        std::optional<std::string_view> attached;  // the VALUE of --opt=VALUE
+        if (arg.starts_with("--")) {
+            if (const auto eq = arg.find('='); eq != std::string_view::npos) {
+                name = arg.substr(0, eq);
+                attached = arg.substr(eq + 1);
+            }
+        }
+
+        const std::optional<Input> input = valueOption(name);
+        if (input || name == "--batch") {
+            std::string_view value;
+            if (attached) {
+                value = *attached;
+            } else if (i + 1 < args.size()) {
+                value = args[++i];
+            } else {
+                return fail("option " + std::string(name) + " needs a value");
+            }
+            if (input) {
+                o.inputs[*input] = value;
+                o.given[static_cast<std::size_t>(*input)] = true;
+            } else {
+                o.batch = std::string(value);
+            }
+            continue;
+        }
+
+        if (attached)
+            return fail("option " + std::string(name) + " takes no value");
+        if (name == "--json")
+            o.json = true;
+        else if (name == "--trials")
+            o.trials = true;
+        else if (name == "--help" || name == "-h")
+            o.help = true;
+        else if (name.starts_with("-"))
+            return fail("unknown option " + std::string(name));
+        else
+            return fail("unexpected argument '" + std::string(name) + "'");
+    }
+
+    if (o.trials && (o.json || o.batch))
+        return fail("--trials cannot be combined with --json or --batch");
+    return parsed;
+}
+
+std::string_view helpText()
+{
+    return R"(Usage: valdrin-cli [OPTION VALUE]... [--json | --trials] [--batch FILE]
+
+Sizes the steel tube of a concrete-filled circular steel tube column exactly as the
+Valdrin window does: a fresh calculation ("计  算") tries wall thicknesses of 1, 2, 3 ...
+mm until the design capacity reaches the axial force, then the results ("更多...")
+are shown.
+
+Inputs (each optional; the default is the window's initial content):
+  --d TEXT         outer diameter, mm (DEdit)                       default 500
+  --le TEXT        effective length, m (LeEdit)                     default 4.5
+  --n TEXT         axial design force, kN (NEdit)                   default 5000
+  --m TEXT         design bending moment, kN*m (MEdit)              default 1000
+  --concrete SEL   C30 C35 C40 C45 C50 C55 C60 其它 (or: other)      default C30
+  --fc TEXT        custom concrete strength, N/mm2 (fcEdit)         default 15.0
+  --steel SEL      3号钢 16Mn钢 15MnV钢 其它 (or: 3 16Mn 15MnV other)  default 3号钢
+  --fa TEXT        custom steel strength, N/mm2 (faEdit)            default 215.0
+
+  Each TEXT is read exactly as the window reads its field: blanks before the number
+  are allowed, nothing may follow it. Any other SEL counts as text typed into the box,
+  with no entry selected. fcEdit and faEdit are enabled only while 其它 is selected;
+  a bad text in a disabled field ends in "Cannot focus a disabled or invisible
+  window." as in the window. The word after an option is always its value, even when
+  it begins with "-" (--n -5, --d --5). --opt=VALUE is the same as --opt VALUE.
+
+Output:
+  (default)        the thickness, the warning or the error, then the fourteen
+                   result lines (or why the results would not open)
+  --json           one JSON object on one line with the keys
+                     outcome   "found", "insufficient", "invalid" or "error"
+                     display   the thickness display ("44mm"; "  mm" when unchanged)
+                     warning   insufficient and invalid: the warning's text
+                     field, position   invalid: the control and the 1-based position
+                     error     error: the text of the error report
+                     state     the 19 fields of the design record; reals as "%.17g"
+                               strings, integers as numbers, valid as a boolean
+                     results   the fourteen result lines, or resultsError: why the
+                               results would not open
+  --trials         CSV of every evaluated trial: t,fa,rc,phie,Aa,Ac,theta,N0,Nu
+                   (reals as %.17g); the outcome is the exit status, and for any
+                   outcome but found its text goes to standard error
+  --batch FILE     runs every row of a CSV file (- reads standard input). The header
+                   names any of d,Le,N,M,concrete,fc,steel,fa (any letter case);
+                   missing columns take the value of the matching option, else the
+                   default. An empty cell is an empty field text. Every row is a
+                   fresh run and gives one output row: CSV with the columns
+                     line,outcome,display,field,position,message,resultsError,
+                     Nu,N0,theta,Ac,Aa,phil,phie,e0,rc,fa,fc,dt,rho,Wa
+                   (the last fourteen are the result lines as shown), or with --json
+                   one JSON object per line, with "line" first. A row that is not a
+                   well-formed CSV record, or has another number of fields than the
+                   header, gives outcome "malformed" and a line on standard error;
+                   the batch goes on with the next row. Empty lines are skipped.
+  -h, --help       this text
+
+Exit status:
+  0  found: a thickness was found
+  1  insufficient: no thickness below the outer radius suffices
+  2  invalid: a field text is not a real number
+  3  error: the calculation ended in an error report
+  64 usage: a malformed command line, an unreadable batch file or a bad batch header
+  A batch exits with the highest status among its rows (64 when a row is malformed).
+)";
+}
+
+}  // namespace valdrin::cli

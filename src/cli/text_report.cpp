@@ -1,0 +1,38 @@
+#include "text_report.h"
+
+#include "design/texts.h"
+
+namespace valdrin::cli {
+
+void writeOutcomeLine(OutputBuffer& out, const RunReport& report)
+{
+    switch (report.outcome) {
+    case RunOutcome::Found:
+        out << "钢管厚度:" << report.display;
+        break;
+    case RunOutcome::Insufficient:
+        out << text::kInsufficientCaption << ':' << warningText(report.outcome);
+        break;
+    case RunOutcome::Invalid:
+        out << text::kDataErrorCaption << ':' << warningText(report.outcome) << " ("
+            << (report.field ? report.field : "") << ", position " << report.position << ')';
+        break;
+    case RunOutcome::Error:
+        out << text::kApplicationTitle << ':' << report.error;
+        break;
+    }
+}
+
+void writeTextReport(OutputBuffer& out, const RunReport& report)
+{
+    writeOutcomeLine(out, report);
+    out << '\n';
+    if (report.results) {
+        for (const ResultLine& line : *report.results)
+            out << line.greek << line.text << '\n';
+    } else {
+        out << "计算结果:" << report.resultsError << '\n';
+    }
+}
+
+}  // namespace valdrin::cli

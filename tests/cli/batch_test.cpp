@@ -1,0 +1,161 @@
+// Batch runs: header handling, one output row per input row, going on after bad rows.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "cli/csv_reader.h"
+#include "cli/exit_status.h"
+#include "cli_run.h"
+
+using namespace valdrin::cli;
+
+namespace {
+
+class Batch : public testing::Test {
+protected:
+    CliResult run(const std::string& csv, std::vector<std::string> extra = {})
+    {
+        std::ofstream(path_, std::ios::binary) << csv;
+        extra.insert(extra.begin(), {"--batch", path_});
+        return runCliInProcess(extra);
+    }
+    void TearDown() override { std::remove(path_.c_str()); }
+
+    // The CSV output as records; every record must have the header's 21 fields.
+    static std::vector<std::vector<std::string>> records(const std::string& out)
+    {
+        std::vector<std::vector<std::string>> rows;
+        CsvReader reader(out);
+        CsvRecord record;
+        while (reader.next(record)) {
+            EXPECT_EQ(record.error, "");
+            EXPECT_EQ(record.count, 21u) << "line " << record.line;
+            rows.emplace_back(record.fields.begin(), record.fields.begin() + static_cast<long>(record.count));
+        }
+        return rows;
+    }
+
+    std::string path_ = testing::TempDir() + "valdrin_cli_batch.csv";
+};
+
+TEST_F(Batch, EveryRowIsAFreshRunAndBadRowsDoNotStopTheBatch)
+{
+    const CliResult r = run(
+        "D, le ,N,M,concrete,steel\r\n"
+        "500,4.5,5000,1000,C30,3号钢\r\n"
+        "\"5 \",4.5,5000,1000,C30,3号钢\r\n"          // invalid
+        "500,1.9,5000,1000,C30,3号钢\r\n"             // error
+        "500,4.5,\"5,000\",1000,C30,3号钢\r\n"        // a comma inside quotes: invalid
+        "500,4.5\r\n"                                   // too few fields
+        "\r\n"                                          // skipped
+        "\"500\"x,4.5,5000,1000,C30,3号钢\r\n"        // text after a quote
+        "100,4,500,10,C30,3\r\n"                        // insufficient
+        "500,4.5,5000,1000,C30,3号钢");               // no final line break
+    EXPECT_EQ(r.status, kExitUsage);  // the worst row was malformed
+    const auto rows = records(r.out);
+    ASSERT_EQ(rows.size(), 9u);
+    EXPECT_EQ(rows[0][0], "line");
+    EXPECT_EQ(rows[0][20], "Wa");
+
+    auto expectRow = [&](std::size_t i, const char* line, const char* outcome, const char* display) {
+        EXPECT_EQ(rows[i][0], line);
+        EXPECT_EQ(rows[i][1], outcome);
+        EXPECT_EQ(rows[i][2], display);
+    };
+    expectRow(1, "2", "found", "44mm");
+    EXPECT_EQ(rows[1][7], "Nu=5013.2kN");
+    EXPECT_EQ(rows[1][9], "θ=5.9889");
+    EXPECT_EQ(rows[1][20], "钢管重:2.2266t");
+    expectRow(2, "3", "invalid", "  mm");
+    EXPECT_EQ(rows[2][3], "DEdit");
+    EXPECT_EQ(rows[2][4], "2");
+    EXPECT_EQ(rows[2][5], "该编辑域应为实数值!");
+    EXPECT_EQ(rows[2][6], "Invalid floating point operation.");
+    expectRow(3, "4", "error", "  mm");
+    EXPECT_EQ(rows[3][5], "Invalid floating point operation.");
+    EXPECT_EQ(rows[3][6], "Floating point division by zero.");
+    expectRow(4, "5", "invalid", "  mm");
+    EXPECT_EQ(rows[4][3], "NEdit");
+    expectRow(5, "6", "malformed", "");
+    expectRow(6, "8", "malformed", "");
+    expectRow(7, "9", "insufficient", "  mm");
+    EXPECT_EQ(rows[7][15], "rc=0.0mm");
+    EXPECT_EQ(rows[7][18], "d/t=2.0");
+    expectRow(8, "10", "found", "44mm");  // identical to the first row: nothing carried over
+
+    EXPECT_EQ(r.err,
+              "valdrin-cli: batch line 6: 2 fields where the header has 6\n"
+              "valdrin-cli: batch line 8: text after a closing quote\n");
+}
+
+TEST_F(Batch, MissingColumnsTakeTheOptionsThenTheDefaults)
+{
+    const CliResult r = run("N\n5000\n", {"--steel", "16Mn"});
+    EXPECT_EQ(r.status, kExitFound);
+    EXPECT_EQ(records(r.out)[1][2], "23mm");  // d, Le, M, concrete from the defaults
+}
+
+TEST_F(Batch, StatusIsTheWorstOutcome)
+{
+    EXPECT_EQ(run("d\n500\n").status, kExitFound);
+    EXPECT_EQ(run("d\n500\n100\n").status, kExitInsufficient);
+    EXPECT_EQ(run("d\n\n100\nx\n500\n").status, kExitInvalid);
+    EXPECT_EQ(run("d,Le\n500,4.5\n500,1.9\nx,4.5\n").status, kExitError);
+    const CliResult headerOnly = run("d,Le,N,M,concrete,fc,steel,fa\n");
+    EXPECT_EQ(headerOnly.status, kExitFound);
+    EXPECT_EQ(records(headerOnly.out).size(), 1u);
+}
+
+TEST_F(Batch, JsonGivesOneObjectPerRowWithItsLine)
+{
+    const CliResult r = run("d,concrete\n500,\"C30\"\n500,C31\n1,2,3\n", {"--json"});
+    EXPECT_EQ(r.status, kExitUsage);
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end; (end = r.out.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(r.out.substr(start, end - start));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(lines[0].starts_with(R"({"line":2,"outcome":"found","display":"44mm","state":)")) << lines[0];
+    EXPECT_TRUE(lines[1].starts_with(R"({"line":3,"outcome":"found",)")) << lines[1];
+    EXPECT_NE(lines[1].find(R"("grade":25,)"), std::string::npos);
+    EXPECT_EQ(lines[2], R"({"line":4,"outcome":"malformed","error":"3 fields where the header has 2"})");
+}
+
+struct BadHeader {
+    const char* name;
+    const char* csv;
+    const char* error;
+};
+class BatchHeaders : public Batch, public testing::WithParamInterface<BadHeader> {};
+
+TEST_P(BatchHeaders, AreUsageErrors)
+{
+    const CliResult r = run(GetParam().csv);
+    EXPECT_EQ(r.status, kExitUsage);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, std::string("valdrin-cli: ") + GetParam().error + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, BatchHeaders,
+    testing::Values(
+        BadHeader{"Unknown", "d,Le,x\n1,2,3\n", "unknown batch column 'x' (expected any of d,Le,N,M,concrete,fc,steel,fa)"},
+        BadHeader{"Twice", "d,N,D\n", "batch column 'D' appears twice"},
+        BadHeader{"Empty", "", "the batch file has no header line"},
+        BadHeader{"OnlyBlankLines", "\r\n\n", "the batch file has no header line"},
+        BadHeader{"OpenQuote", "\"d,Le\n", "batch header: a quoted field is not closed"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BatchFile, UnreadableFilesAreUsageErrors)
+{
+    for (const char* name : {"/nonexistent/valdrin.csv", "/"}) {
+        const CliResult r = runCliInProcess({"--batch", name});
+        EXPECT_EQ(r.status, kExitUsage) << name;
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.find("valdrin-cli: cannot "), 0u) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line";
+    }
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+// The command line: usage errors in-process, and the real program's exit statuses,
+// argument handling and standard input.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "cli/exit_status.h"
+#include "cli_run.h"
+
+using namespace valdrin::cli;
+
+namespace {
+
+struct Usage {
+    const char* name;
+    std::vector<std::string> args;
+    const char* error;
+};
+class UsageErrors : public testing::TestWithParam<Usage> {};
+
+TEST_P(UsageErrors, GiveOneLineAndTheUsageStatus)
+{
+    const CliResult r = runCliInProcess(GetParam().args);
+    EXPECT_EQ(r.status, kExitUsage);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, std::string("valdrin-cli: ") + GetParam().error + " (see --help)\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, UsageErrors,
+    testing::Values(Usage{"UnknownOption", {"--diameter", "5"}, "unknown option --diameter"},
+                    Usage{"SingleDashOption", {"-d", "5"}, "unknown option -d"},
+                    Usage{"MissingValue", {"--json", "--fa"}, "option --fa needs a value"},
+                    Usage{"MissingBatchFile", {"--batch"}, "option --batch needs a value"},
+                    Usage{"Positional", {"500"}, "unexpected argument '500'"},
+                    Usage{"ValueOnAFlag", {"--json=yes"}, "option --json takes no value"},
+                    Usage{"TrialsWithJson", {"--trials", "--json"}, "--trials cannot be combined with --json or --batch"},
+                    Usage{"TrialsWithBatch", {"--batch", "-", "--trials"},
+                          "--trials cannot be combined with --json or --batch"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, HelpDocumentsTheExitStatuses)
+{
+    const CliResult r = runCliInProcess({"--d", "7", "--help"});
+    EXPECT_EQ(r.status, kExitFound);
+    for (const char* s : {"Usage: valdrin-cli", "--batch FILE", "0  found", "1  insufficient", "2  invalid",
+                          "3  error", "64 usage"})
+        EXPECT_NE(r.out.find(s), std::string::npos) << s;
+    EXPECT_EQ(runCliInProcess({"-h"}).out, r.out);
+    // After a value option "--help" is the value, not a request for help.
+    EXPECT_EQ(runCliInProcess({"--d", "--help"}).status, kExitInvalid);
+}
+
+// The real program, through the shell.
+struct Process {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string readFile(const std::string& path)
+{
+    std::ostringstream s;
+    s << std::ifstream(path, std::ios::binary).rdbuf();
+    return s.str();
+}
+
+Process runProgram(const std::string& arguments, const std::string& input = "")
+{
+    const std::string dir = testing::TempDir();
+    const std::string in = dir + "valdrin_cli_in", out = dir + "valdrin_cli_out", err = dir + "valdrin_cli_err";
+    std::ofstream(in, std::ios::binary) << input;
+    const std::string command =
+        std::string("'") + VALDRIN_CLI_PATH + "' " + arguments + " <'" + in + "' >'" + out + "' 2>'" + err + "'";
+    const int raw = std::system(command.c_str());
+    Process p{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(out), readFile(err)};
+    for (const std::string& f : {in, out, err})
+        std::remove(f.c_str());
+    return p;
+}
+
+TEST(Program, ExitStatusPerOutcome)
+{
+    EXPECT_EQ(runProgram("").status, kExitFound);
+    EXPECT_EQ(runProgram("--d 100 --le 4 --n 500 --m 10").status, kExitInsufficient);
+    EXPECT_EQ(runProgram("--d '5 '").status, kExitInvalid);
+    EXPECT_EQ(runProgram("--n 0").status, kExitError);
+    const Process usage = runProgram("--nonsense");
+    EXPECT_EQ(usage.status, kExitUsage);
+    EXPECT_EQ(usage.out, "");
+    EXPECT_EQ(usage.err, "valdrin-cli: unknown option --nonsense (see --help)\n");
+}
+
+TEST(Program, ValuesThatLookLikeOptionsAndUtf8Arguments)
+{
+    const Process p = runProgram("--json --m -100 --steel 16Mn钢 --concrete 其它 --fc -.");
+    EXPECT_EQ(p.status, kExitError);  // fc = -0: the first trial divides by zero
+    EXPECT_NE(p.out.find(R"("M":"-100","fc":"-0",)"), std::string::npos) << p.out;
+    EXPECT_NE(p.out.find(R"("grade":65,"steelKind":2,)"), std::string::npos) << p.out;
+}
+
+TEST(Program, BatchFromStandardInput)
+{
+    const Process p = runProgram("--batch - --json", "d,Le\n500,4.5\n100,4\n");
+    EXPECT_EQ(p.status, kExitInsufficient);
+    EXPECT_EQ(p.err, "");
+    EXPECT_TRUE(p.out.starts_with(R"({"line":2,"outcome":"found","display":"44mm",)")) << p.out;
+    EXPECT_NE(p.out.find("\n{\"line\":3,\"outcome\":\"insufficient\""), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+// One run per command line: the JSON object, the text for people, the trial table.
+
+#include <gtest/gtest.h>
+
+#include "cli/exit_status.h"
+#include "cli_run.h"
+
+using namespace valdrin::cli;
+
+namespace {
+
+const char* const kInitialJson =
+    R"({"outcome":"found","display":"44mm","state":{"d":"500","Le":"4500","N":"5000","M":"1000",)"
+    R"("fc":"15","fa":"190","t":44,"grade":30,"steelKind":1,"valid":true,"Nu":"5013.2001975832054",)"
+    R"("N0":"18869.826518884889","theta":"5.9888773682722221","Ac":"133316.62584773646",)"
+    R"("Aa":"63032.91500162561","phil":"0.74285218258752417","phie":"0.3576388888888889","e0":"200",)"
+    R"("rc":"206"},"results":["Nu=5013.2kN","No=18869.8kN","θ=5.9889","Ac=133316.6mm2",)"
+    R"("Aa=63032.9mm2","φl=0.7429","φe=0.3576","eo=200.0mm","rc=206.0mm","fa=190.0N/mm2",)"
+    R"("fc=15.0N/mm2","d/t=11.4","含钢率:32.1024%","钢管重:2.2266t"]})"
+    "\n";
+
+TEST(SingleRun, InitialInputsGiveTheWholeJsonObject)
+{
+    const CliResult r = runCliInProcess({"--json"});
+    EXPECT_EQ(r.status, kExitFound);
+    EXPECT_EQ(r.out, kInitialJson);
+    EXPECT_EQ(r.err, "");
+}
+
+TEST(SingleRun, ExplicitDefaultsAndEqualsFormChangeNothing)
+{
+    const CliResult r = runCliInProcess({"--d", "500", "--le=4.5", "--n", "5000", "--m=1000", "--concrete",
+                                         "C30", "--steel=3号钢", "--fc", "15.0", "--fa", "215.0", "--json"});
+    EXPECT_EQ(r.out, kInitialJson);
+}
+
+struct JsonCase {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    std::vector<std::string> fragments;  // each must appear in the JSON line
+};
+
+class JsonCases : public testing::TestWithParam<JsonCase> {};
+
+TEST_P(JsonCases, OutcomeAndKeyFields)
+{
+    std::vector<std::string> args = GetParam().args;
+    args.push_back("--json");
+    const CliResult r = runCliInProcess(args);
+    EXPECT_EQ(r.status, GetParam().status);
+    ASSERT_FALSE(r.out.empty());
+    EXPECT_EQ(r.out.find('\n'), r.out.size() - 1) << "one object on one line";
+    for (const std::string& fragment : GetParam().fragments)
+        EXPECT_NE(r.out.find(fragment), std::string::npos) << fragment << "\nin " << r.out;
+}
+
+const JsonCase kJsonCases[] = {
+    {"Insufficient", {"--d", "100", "--le", "4", "--n", "500", "--m", "10"}, kExitInsufficient,
+     {R"({"outcome":"insufficient","display":"  mm","warning":"请加大截面尺寸或提高材料强度!","state":)",
+      R"("t":50,)", R"("rc":"0"})", R"("rc=0.0mm")", R"("d/t=2.0")"}},
+    {"InvalidTrailingBlank", {"--d", "5 "}, kExitInvalid,
+     {R"({"outcome":"invalid","display":"  mm","warning":"该编辑域应为实数值!","field":"DEdit","position":2,)",
+      R"("valid":false,)", R"("resultsError":"Invalid floating point operation."})"}},
+    {"InvalidLoneMinus", {"--n", "-"}, kExitInvalid,
+     {R"("field":"NEdit","position":2,)", R"("d":"500","Le":"4.5",)"}},
+    {"InvalidDoubleMinusIsAText", {"--d", "--5"}, kExitInvalid, {R"("field":"DEdit","position":2,)"}},
+    {"InvalidCustomConcreteWhileEnabled", {"--concrete", "其它", "--fc", "x"}, kExitInvalid,
+     {R"("field":"fcEdit","position":1,)", R"("grade":65,)", R"("t":0,)"}},
+    {"ErrorSquareRootOfNegative", {"--le", "1.9"}, kExitError,
+     {R"({"outcome":"error","display":"  mm","error":"Invalid floating point operation.","state":)",
+      R"("Le":"1900",)", R"("resultsError":"Floating point division by zero."})"}},
+    {"ErrorZeroForce", {"--n", "0"}, kExitError,
+     {R"("error":"Floating point division by zero.")", R"("e0":"0",)", R"("phil":"0.74285218258752417")"}},
+    {"ErrorZeroForceAndMoment", {"--n", "0", "--m", "0"}, kExitError,
+     {R"("error":"Invalid floating point operation.")"}},
+    {"ErrorBadTextInDisabledFc", {"--concrete", "C31", "--fc", "x"}, kExitError,
+     {R"("error":"Cannot focus a disabled or invisible window.")", R"("grade":25,)"}},
+    {"ErrorBadTextInDisabledFa", {"--steel", "Q235", "--fa", "?"}, kExitError,
+     {R"("error":"Cannot focus a disabled or invisible window.")", R"("steelKind":0,)"}},
+    {"DisabledFaIsStillRead", {"--steel", "Q235"}, kExitFound, {R"("display":"36mm")", R"("fa":"215",)"}},
+    {"CustomSteel", {"--steel", "other", "--fa", "215.0"}, kExitFound, {R"("display":"36mm")", R"("steelKind":4,)"}},
+    {"Steel16MnAlias", {"--steel", "16Mn"}, kExitFound, {R"("display":"23mm")"}},
+    {"Steel15MnVFullName", {"--steel", "15MnV钢"}, kExitFound, {R"("display":"20mm")"}},
+    {"CustomConcreteAlias", {"--concrete", "other", "--fc", "17.5"}, kExitFound, {R"("fc":"17.5",)", R"("grade":65,)"}},
+    {"ConcreteNameIsExact", {"--concrete", "c30", "--fc", "15.0"}, kExitFound, {R"("grade":25,)", R"("fc":"15",)"}},
+    {"NegativeMomentValue", {"--m", "-100"}, kExitFound, {R"("display":"4mm")", R"("M":"-100",)"}},
+    {"NegativeForceNoMoment", {"--n", "-5000", "--m", "0"}, kExitFound, {R"("display":"1mm")"}},
+    {"NegativeZeroMoment", {"--m", "-0"}, kExitFound, {R"("display":"6mm")", R"("M":"-0",)"}},
+    {"MinusPointIsNegativeZero", {"--le", "-."}, kExitError, {R"("Le":"-0",)", R"("error":"Invalid floating point operation.")"}},
+    {"InfiniteDiameter", {"--d", "1e5120"}, kExitError, {R"("d":"inf",)", R"("error":"Invalid floating point operation.")"}},
+    {"OverflowingText", {"--n", "1e400"}, kExitError, {R"("error":"Floating point overflow.")"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cli, JsonCases, testing::ValuesIn(kJsonCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SingleRun, TextOutputForPeople)
+{
+    const CliResult found = runCliInProcess({});
+    EXPECT_EQ(found.status, kExitFound);
+    EXPECT_EQ(found.out,
+              "钢管厚度:44mm\nNu=5013.2kN\nNo=18869.8kN\nθ=5.9889\nAc=133316.6mm2\nAa=63032.9mm2\n"
+              "φl=0.7429\nφe=0.3576\neo=200.0mm\nrc=206.0mm\nfa=190.0N/mm2\nfc=15.0N/mm2\nd/t=11.4\n"
+              "含钢率:32.1024%\n钢管重:2.2266t\n");
+
+    EXPECT_EQ(runCliInProcess({"--d", "5 "}).out,
+              "数据错误:该编辑域应为实数值! (DEdit, position 2)\n计算结果:Invalid floating point operation.\n");
+    EXPECT_EQ(runCliInProcess({"--le", "1.9"}).out,
+              "Valdrin:Invalid floating point operation.\n计算结果:Floating point division by zero.\n");
+    const CliResult insufficient = runCliInProcess({"--d", "100", "--le", "4", "--n", "500", "--m", "10"});
+    EXPECT_EQ(insufficient.out.substr(0, insufficient.out.find('\n')), "截面不够:请加大截面尺寸或提高材料强度!");
+    EXPECT_NE(insufficient.out.find("\nrc=0.0mm\n"), std::string::npos);
+}
+
+TEST(SingleRun, TrialTableListsEveryEvaluatedTrial)
+{
+    const CliResult r = runCliInProcess({"--trials"});
+    EXPECT_EQ(r.status, kExitFound);
+    EXPECT_EQ(r.err, "");
+    std::vector<std::string> rows;
+    for (std::size_t start = 0, end; (end = r.out.find('\n', start)) != std::string::npos; start = end + 1)
+        rows.push_back(r.out.substr(start, end - start));
+    ASSERT_EQ(rows.size(), 45u);  // header and t = 1 .. 44
+    EXPECT_EQ(rows[0], "t,fa,rc,phie,Aa,Ac,theta,N0,Nu");
+    EXPECT_EQ(rows[1].substr(0, 12), "1,215,249,0.");
+    EXPECT_EQ(rows[21].substr(0, 7), "21,200,");  // the middle thickness group from 21 mm
+    EXPECT_EQ(rows[44],
+              "44,190,206,0.3576388888888889,63032.91500162561,133316.62584773646,5.9888773682722221,"
+              "18869.826518884889,5013.2001975832054");
+}
+
+TEST(SingleRun, TrialTableOfAFailedRunNamesTheOutcomeOnStandardError)
+{
+    const CliResult r = runCliInProcess({"--trials", "--d", "2", "--le", "0.008", "--n", "1", "--m", "0"});
+    EXPECT_EQ(r.status, kExitInsufficient);
+    EXPECT_EQ(r.out, "t,fa,rc,phie,Aa,Ac,theta,N0,Nu\n");  // the first pass has rc = 0
+    EXPECT_EQ(r.err, "截面不够:请加大截面尺寸或提高材料强度!\n");
+}
+
+}  // namespace
