@@ -25,6 +25,7 @@ struct LabelPlace {
 struct GreekPlace {
     const char* name;
     const char* letter;
+    const char* line;  // the label it stands in front of
     int left;
     int top;
     const char* hint;
@@ -53,27 +54,14 @@ constexpr LabelPlace kLines[] = {
 };
 
 constexpr GreekPlace kGreek[] = {
-    {"label1", "θ", 9, 50, kThetaHint},
-    {"Label8", "φ", 150, 49, kPhilHint},
-    {"Label9", "φ", 150, 71, kPhieHint},
+    {"label1", "θ", "thetaStr", 9, 50, kThetaHint},
+    {"Label8", "φ", "philStr", 150, 49, kPhilHint},
+    {"Label9", "φ", "phieStr", 150, 71, kPhieHint},
 };
 
 QFont songFont()
 {
     QFont font(QStringLiteral("宋体"));
-    font.setPixelSize(14);
-    return font;
-}
-
-// Linux has no "Symbol" face that turns "q" and "j" into θ and φ, so the letters are
-// drawn as themselves in a Times-like face, as Symbol draws them. (The URW clone of
-// Symbol has a symbol character map, through which Qt finds no θ or φ.)
-QFont greekFont()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Nimbus Roman"), QStringLiteral("Liberation Serif"),
-                      QStringLiteral("DejaVu Serif")});
-    font.setStyleHint(QFont::Serif);
     font.setPixelSize(14);
     return font;
 }
@@ -118,12 +106,19 @@ TOKBottomDlg::TOKBottomDlg(QWidget* owner)
 
     for (const LabelPlace& place : kLines)
         addLabel(panel, place.name, place.left, place.top, place.hint);
-    const QFont greek = greekFont();
+    // Linux has no "Symbol" face that turns "q" and "j" into θ and φ, so the letters are
+    // drawn as themselves, in the dialog's own face, which has them: same size and
+    // baseline as the lines, so θ=… reads as one line and "l" and "e", 5 px lower, read
+    // as subscripts of φ. That φ is wider than Symbol's; a letter that would run into its
+    // line moves left just enough to end where the line begins.
     for (const GreekPlace& place : kGreek) {
-        QLabel* label = addLabel(panel, place.name, place.left, place.top, place.hint);
-        label->setFont(greek);
-        label->setText(QString::fromUtf8(place.letter));
-        label->adjustSize();
+        QLabel* letter = addLabel(panel, place.name, place.left, place.top, place.hint);
+        letter->setText(QString::fromUtf8(place.letter));
+        letter->adjustSize();
+        const QLabel* line = panel->findChild<QLabel*>(QString::fromLatin1(place.line));
+        const int overlap = letter->x() + letter->width() - line->x();
+        if (overlap > 0)
+            letter->move(letter->x() - overlap, letter->y());
     }
 
     auto* ok = new QPushButton(QStringLiteral("确  定"), this);

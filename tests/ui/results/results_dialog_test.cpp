@@ -148,6 +148,7 @@ private slots:
         const auto row = [](const char* name, int left, int top, const char* hint) {
             QTest::newRow(name) << QString::fromLatin1(name) << QPoint(left, top) << QString::fromUtf8(hint);
         };
+        // The φ labels may stand further left, where a wide φ would run into its line.
         row("NuStr", 9, 7, "钢管砼单肢柱的承载力设计值");
         row("N0Str", 9, 29, "钢管砼轴心受压短柱的承载力设计值");
         row("label1", 9, 50, "钢管砼的套箍指标");
@@ -176,7 +177,12 @@ private slots:
         auto* panel = dialog.findChild<QFrame*>(QStringLiteral("Panel2"));
         auto* found = panel->findChild<QLabel*>(name);
         QVERIFY(found);
-        QCOMPARE(found->pos(), place);
+        if (name == QLatin1String("Label8") || name == QLatin1String("Label9")) {
+            QCOMPARE(found->y(), place.y());
+            QVERIFY(found->x() <= place.x() && found->x() > 141);  // still right of the bevel
+        } else {
+            QCOMPARE(found->pos(), place);
+        }
         QCOMPARE(found->toolTip(), hint);
         QCOMPARE(found->palette().color(QPalette::WindowText), QColor(Qt::black));
     }
@@ -227,7 +233,7 @@ private slots:
         QCOMPARE(lines, kInitialLines);
         QVERIFY(modal);
         QVERIFY(centred);
-        QCOMPARE(clipped, QStringList());
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u' ')));
         QVERIFY(probe.result().closedByAction);
         QVERIFY(probe.result().dialog.isNull());
     }
