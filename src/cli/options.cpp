@@ -93,9 +93,9 @@ Inputs (each optional; the default is the window's initial content):
   --steel SEL      3号钢 16Mn钢 15MnV钢 其它 (or: 3 16Mn 15MnV other)  default 3号钢
   --fa TEXT        custom steel strength, N/mm2 (faEdit)            default 215.0
 
-  Each TEXT is read exactly as the window reads its field: blanks before the number
+  Each TEXT is read exactly as the window reads its field: spaces before the number
   are allowed, nothing may follow it. Any other SEL counts as text typed into the box,
-  with no entry selected. fcEdit and faEdit are enabled only while 其它 is selected;
+  with no entry selected. fcEdit and faEdit are enabled only while 其它 is selected in their box;
   a bad text in a disabled field ends in "Cannot focus a disabled or invisible
   window." as in the window. The word after an option is always its value, even when
   it begins with "-" (--n -5, --d --5). --opt=VALUE is the same as --opt VALUE.

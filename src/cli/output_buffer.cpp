@@ -12,11 +12,14 @@ OutputBuffer& OutputBuffer::operator<<(int n)
     return *this;
 }
 
+// std::to_chars with a precision produces exactly what printf does in the C locale,
+// several times faster than snprintf (which carries a big-number expansion); a batch
+// writes nineteen of these per row.
 OutputBuffer& OutputBuffer::real(double x)
 {
     char digits[40];
-    const int n = std::snprintf(digits, sizeof digits, "%.17g", x);
-    text_.append(digits, static_cast<std::size_t>(n));
+    const auto end = std::to_chars(digits, digits + sizeof digits, x, std::chars_format::general, 17).ptr;
+    text_.append(digits, end);
     return *this;
 }
 

@@ -1,6 +1,13 @@
-// The batch CSV reader and the JSON string writer.
+// The batch CSV reader and the output writers' building blocks.
 
 #include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <random>
 
 #include "cli/csv_reader.h"
 #include "cli/json_report.h"
@@ -58,6 +65,28 @@ TEST(JsonString, EscapesWhatJsonRequiresAndKeepsUtf8)
     OutputBuffer out;
     writeJsonString(out, "q\"b\\s/ 其它 θ\n\r\t\b\f\x01\x1f\x7f");
     EXPECT_EQ(out.text(), "\"q\\\"b\\\\s/ 其它 θ\\n\\r\\t\\b\\f\\u0001\\u001f\x7f\"");
+}
+
+TEST(OutputBuffer, RealsAreExactlyPrintfsFormat)
+{
+    std::vector<double> values = {0.0, -0.0, 1.0, 5013.2001975832054, 1e-310, 4.9e-324, 1e17, 1e16,
+                                  123456789012345678.0, 0.1, 1e21, std::numeric_limits<double>::max(),
+                                  std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity()};
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 20000; ++i) {
+        const double x = std::bit_cast<double>(random());
+        if (!std::isnan(x))
+            values.push_back(x);
+        values.push_back(static_cast<double>(random() % 2000000) / 64.0);
+    }
+    for (double x : values) {
+        OutputBuffer out;
+        out.real(x);
+        char expected[40];
+        std::snprintf(expected, sizeof expected, "%.17g", x);
+        ASSERT_EQ(out.text(), expected);
+    }
 }
 
 }  // namespace
