@@ -95,10 +95,11 @@ Inputs (each optional; the default is the window's initial content):
 
   Each TEXT is read exactly as the window reads its field: spaces before the number
   are allowed, nothing may follow it. Any other SEL counts as text typed into the box,
-  with no entry selected. fcEdit and faEdit are enabled only while 其它 is selected in their box;
-  a bad text in a disabled field ends in "Cannot focus a disabled or invisible
-  window." as in the window. The word after an option is always its value, even when
-  it begins with "-" (--n -5, --d --5). --opt=VALUE is the same as --opt VALUE.
+  with no entry selected. fcEdit and faEdit are enabled only while 其它 is selected in
+  their box; a bad text in a disabled field ends in "Cannot focus a disabled or
+  invisible window." as in the window. The word after an option is always its value,
+  even when it begins with "-" (--n -5, --d --5). --opt=VALUE is the same as
+  --opt VALUE.
 
 Output:
   (default)        the thickness, the warning or the error, then the fourteen
