@@ -11,7 +11,7 @@
 
 #include "design/column_design.h"
 #include "design/failure.h"
-#include "modal_probe.h"
+#include "results_probe.h"
 #include "ui/common/fonts.h"
 #include "ui/results/ok_bottom_dlg.h"
 #include "ui/results/results_dialog.h"
@@ -41,52 +41,6 @@ DesignState initialCalculation()
     design.calculate(fields, 0, 0);
     return design.resultsState();
 }
-
-QLabel* label(QWidget& dialog, const char* name)
-{
-    return dialog.findChild<QLabel*>(QString::fromLatin1(name));
-}
-
-// The fourteen lines as they read on screen, the Greek letter in front where there is one.
-QStringList shownLines(QWidget& dialog)
-{
-    static const std::pair<const char*, const char*> kOrder[] = {
-        {"", "NuStr"},  {"", "N0Str"},       {"label1", "thetaStr"}, {"", "AcStr"}, {"", "AaStr"},
-        {"Label8", "philStr"}, {"Label9", "phieStr"}, {"", "e0Str"}, {"", "rcStr"},  {"", "faStr"},
-        {"", "fcStr"},  {"", "dtStr"},       {"", "rhoStr"},         {"", "WaStr"},
-    };
-    QStringList lines;
-    for (const auto& [greek, line] : kOrder) {
-        QLabel* text = label(dialog, line);
-        QLabel* letter = *greek ? label(dialog, greek) : nullptr;
-        lines << (letter ? letter->text() : QString()) + (text ? text->text() : QStringLiteral("<missing>"));
-    }
-    return lines;
-}
-
-const QStringList kInitialLines = {
-    QStringLiteral("Nu=5013.2kN"),   QStringLiteral("No=18869.8kN"),  QStringLiteral("θ=5.9889"),
-    QStringLiteral("Ac=133316.6mm2"), QStringLiteral("Aa=63032.9mm2"), QStringLiteral("φl=0.7429"),
-    QStringLiteral("φe=0.3576"),     QStringLiteral("eo=200.0mm"),    QStringLiteral("rc=206.0mm"),
-    QStringLiteral("fa=190.0N/mm2"),  QStringLiteral("fc=15.0N/mm2"),  QStringLiteral("d/t=11.4"),
-    QStringLiteral("含钢率:32.1024%"), QStringLiteral("钢管重:2.2266t"),
-};
-
-// Counts every time a results dialog is put on screen.
-class ShowCounter : public QObject {
-public:
-    ShowCounter() { qApp->installEventFilter(this); }
-    ~ShowCounter() override { qApp->removeEventFilter(this); }
-    int shown = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show && qobject_cast<TOKBottomDlg*>(watched))
-            ++shown;
-        return false;
-    }
-};
 
 }  // namespace
 
@@ -230,7 +184,7 @@ private slots:
         });
         showResultsDialog(&owner_, initialCalculation());
         QVERIFY(probe.result().seen);
-        QCOMPARE(lines, kInitialLines);
+        QCOMPARE(lines, initialLines());
         QVERIFY(modal);
         QVERIFY(centred);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u' ')));

@@ -1,9 +1,13 @@
 #pragma once
-// Drives a modal results dialog from inside its own message loop: a zero timer fires
-// once the dialog runs, hands it to an inspector, then closes it the chosen way. A
-// dialog that is still open after that is closed anyway, so no test can hang.
+// What the results dialog tests share. ModalProbe drives a modal results dialog from
+// inside its own message loop: a zero timer fires once the dialog runs, hands it to an
+// inspector, then closes it the chosen way. A dialog that is still open after that is
+// closed anyway, so no test can hang. ShowCounter notices a dialog that was put on
+// screen at all; shownLines reads the fourteen lines as they appear.
 
 #include <QApplication>
+#include <QLabel>
+#include <QStringList>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -73,6 +77,56 @@ private:
     CloseBy how_;
     QTimer timer_;
     ModalVisit visit_;
+};
+
+inline QLabel* label(QWidget& dialog, const char* name)
+{
+    return dialog.findChild<QLabel*>(QString::fromLatin1(name));
+}
+
+// The fourteen lines as they read on screen, the Greek letter in front where there is one.
+inline QStringList shownLines(QWidget& dialog)
+{
+    static const std::pair<const char*, const char*> kOrder[] = {
+        {"", "NuStr"},  {"", "N0Str"},       {"label1", "thetaStr"}, {"", "AcStr"}, {"", "AaStr"},
+        {"Label8", "philStr"}, {"Label9", "phieStr"}, {"", "e0Str"}, {"", "rcStr"},  {"", "faStr"},
+        {"", "fcStr"},  {"", "dtStr"},       {"", "rhoStr"},         {"", "WaStr"},
+    };
+    QStringList lines;
+    for (const auto& [greek, line] : kOrder) {
+        QLabel* text = label(dialog, line);
+        QLabel* letter = *greek ? label(dialog, greek) : nullptr;
+        lines << (letter ? letter->text() : QString()) + (text ? text->text() : QStringLiteral("<missing>"));
+    }
+    return lines;
+}
+
+// The lines for the main window's initial inputs (thickness 44 mm).
+inline QStringList initialLines()
+{
+    return {
+    QStringLiteral("Nu=5013.2kN"),   QStringLiteral("No=18869.8kN"),  QStringLiteral("θ=5.9889"),
+    QStringLiteral("Ac=133316.6mm2"), QStringLiteral("Aa=63032.9mm2"), QStringLiteral("φl=0.7429"),
+    QStringLiteral("φe=0.3576"),     QStringLiteral("eo=200.0mm"),    QStringLiteral("rc=206.0mm"),
+    QStringLiteral("fa=190.0N/mm2"),  QStringLiteral("fc=15.0N/mm2"),  QStringLiteral("d/t=11.4"),
+    QStringLiteral("含钢率:32.1024%"), QStringLiteral("钢管重:2.2266t"),
+    };
+}
+
+// Counts every time a results dialog is put on screen.
+class ShowCounter : public QObject {
+public:
+    ShowCounter() { qApp->installEventFilter(this); }
+    ~ShowCounter() override { qApp->removeEventFilter(this); }
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<TOKBottomDlg*>(watched))
+            ++shown;
+        return false;
+    }
 };
 
 }  // namespace valdrin::ui::testing
