@@ -1,0 +1,91 @@
+#pragma once
+// A scripted SMTP server on 127.0.0.1 for the tests: it answers each command with
+// the reply its script names, records every byte it receives, and can stay silent,
+// close instead of answering, or hand out its replies one byte at a time.
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QMetaType>
+#include <QObject>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <functional>
+
+namespace valdrin::test {
+
+struct ServerReply {
+    QByteArray bytes;     // empty: say nothing
+    bool close = false;   // close the connection after the bytes
+};
+
+// What one connection answers. Verbs: "GREETING", "HELO", "RSET", "MAIL", "RCPT",
+// "DATA", "." (end of the data), "QUIT".
+struct SmtpScript {
+    QMap<QByteArray, ServerReply> replies{
+        {"GREETING", {"220 test.invalid ready\r\n"}},
+        {"HELO", {"250 test.invalid\r\n"}},
+        {"RSET", {"250 reset\r\n"}},
+        {"MAIL", {"250 sender ok\r\n"}},
+        {"RCPT", {"250 recipient ok\r\n"}},
+        {"DATA", {"354 go ahead\r\n"}},
+        {".", {"250 queued\r\n"}},
+        {"QUIT", {"221 bye\r\n", true}},
+    };
+    bool trickle = false;  // send every reply one byte per write
+
+    SmtpScript& with(const QByteArray& verb, const QByteArray& bytes, bool close = false)
+    {
+        replies[verb] = {bytes, close};
+        return *this;
+    }
+};
+
+class ScriptedSmtpServer : public QObject {
+    Q_OBJECT
+public:
+    ScriptedSmtpServer();
+    ~ScriptedSmtpServer() override;
+
+    quint16 port() const { return server_.serverPort(); }
+
+    // Scripts for the next connections, in order; after them the default script.
+    void queue(const SmtpScript& script) { scripts_.append(script); }
+    // Called for every new connection before the greeting goes out.
+    std::function<void(int connection)> onConnection;
+
+    int connectionCount() const { return int(connections_.size()); }
+    // Everything connection number i (from 0) has received so far.
+    QByteArray received(int i) const { return connections_.at(i).received; }
+    bool isOpen(int i) const;
+    // Sends bytes on connection i, outside the script.
+    void send(int i, const QByteArray& bytes);
+    // Closes connection i from the server side.
+    void close(int i);
+    // Lets the event loop run until every connection is closed; false if that
+    // has not happened within a generous bound.
+    bool waitUntilAllClosed();
+
+private:
+    struct Connection {
+        QPointer<QTcpSocket> socket;
+        SmtpScript script;
+        QByteArray received;
+        QByteArray pending;  // received bytes not yet taken as a command
+        bool inData = false;
+    };
+
+    void accept();
+    void read(int i);
+    void answer(int i, const QByteArray& verb);
+    void write(int i, const QByteArray& bytes, bool closeAfter);
+
+    QTcpServer server_;
+    QList<SmtpScript> scripts_;
+    QList<Connection> connections_;
+};
+
+}  // namespace valdrin::test
+
+Q_DECLARE_METATYPE(valdrin::test::SmtpScript)
