@@ -1,0 +1,221 @@
+#include "form_controls.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+
+#include "selection_box.h"
+
+namespace valdrin::ui {
+
+namespace {
+
+constexpr int kBasePixels = 14;    // 宋体 at 14 px: every text of the window
+constexpr int kRaisedPixels = 11;  // the raised digits of the units
+
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+
+QFont songFont(int pixels)
+{
+    QFont font(QStringLiteral("宋体"));
+    font.setPixelSize(pixels);
+    return font;
+}
+
+// 宋体 draws Latin letters at half its em, and the unit labels were laid out for that.
+// Labels that hold only Latin letters therefore use a CJK monospace face whose Latin is
+// half-width as well; without it they fall back to 宋体 and are placed by their width.
+QFont unitFont(int pixels)
+{
+    QFont font = songFont(pixels);
+    font.setFamilies({QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("宋体")});
+    return font;
+}
+
+// 宋体's ascent is 220/256 of its pixel size. A label is placed so that its baseline
+// lies where 宋体 put it, whatever the ascent of the face standing in for it.
+int songAscent(int pixels) { return (pixels * 220 + 128) / 256; }
+
+void setTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour, bool alsoDisabled)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Active, role, colour);
+    palette.setColor(QPalette::Inactive, role, colour);
+    if (alsoDisabled)
+        palette.setColor(QPalette::Disabled, role, colour);
+    widget->setPalette(palette);
+}
+
+QFrame* addPanel(QWidget* form, const char* name, const QRect& geometry)
+{
+    auto* panel = new QFrame(form);
+    panel->setObjectName(QLatin1String(name));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    panel->setGeometry(geometry);
+    return panel;
+}
+
+QLabel* addLabel(QWidget* panel, const char* name, const char* text, QPoint topLeft, const QFont& font)
+{
+    auto* label = new QLabel(QString::fromUtf8(text), panel);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(font);
+    label->adjustSize();
+    const int shift = songAscent(font.pixelSize()) - QFontMetrics(font).ascent();
+    label->move(topLeft.x(), topLeft.y() + shift);
+    return label;
+}
+
+QLabel* addLabel(QWidget* panel, const char* name, const char* text, QPoint topLeft)
+{
+    return addLabel(panel, name, text, topLeft, songFont(kBasePixels));
+}
+
+QLabel* addUnit(QWidget* panel, const char* name, const char* text, QPoint topLeft)
+{
+    return addLabel(panel, name, text, topLeft, unitFont(kBasePixels));
+}
+
+// A raised digit of a unit, drawn after the first prefixLength characters of its base
+// label: at its own place, or further right when the face draws that prefix wider.
+QLabel* addRaised(QWidget* panel, const char* name, const char* text, QPoint topLeft, const QLabel* base,
+                  int prefixLength)
+{
+    QLabel* raised = addLabel(panel, name, text, topLeft, unitFont(kRaisedPixels));
+    const QString prefix = base->text().left(prefixLength);
+    const int after = base->x() + QFontMetrics(base->font()).horizontalAdvance(prefix);
+    if (raised->x() < after)
+        raised->move(after, raised->y());
+    return raised;
+}
+
+// "X10 N/mm" carries the exponent over the blank after "X10"; when the face's blank is
+// narrower than the raised digit, the blank is widened to take it.
+QLabel* addScaledUnit(QWidget* panel, const char* name, QPoint topLeft)
+{
+    QLabel* label = addUnit(panel, name, "X10 N/mm", topLeft);
+    QFont font = label->font();
+    const QFontMetrics metrics(font);
+    const int digit = QFontMetrics(unitFont(kRaisedPixels)).horizontalAdvance(QLatin1Char('4')) + 1;
+    const int blank = metrics.horizontalAdvance(QLatin1Char(' '));
+    if (blank < digit) {
+        font.setWordSpacing(digit - blank);
+        label->setFont(font);
+        label->adjustSize();
+    }
+    return label;
+}
+
+QLineEdit* addEdit(QWidget* panel, const char* name, const QRect& geometry, const char* text)
+{
+    auto* edit = new QLineEdit(QString::fromUtf8(text), panel);
+    edit->setObjectName(QLatin1String(name));
+    edit->setGeometry(geometry);
+    setTextColour(edit, QPalette::Text, kBlue, false);
+    return edit;
+}
+
+SelectionBox* addBox(QWidget* panel, const char* name, const QRect& geometry, std::initializer_list<const char*> entries)
+{
+    auto* box = new SelectionBox(panel);
+    box->setObjectName(QLatin1String(name));
+    for (const char* entry : entries)
+        box->addItem(QString::fromUtf8(entry));
+    box->setGeometry(geometry);
+    setTextColour(box, QPalette::Text, kBlue, false);
+    setTextColour(box, QPalette::ButtonText, kBlue, false);
+    return box;
+}
+
+QPushButton* addButton(QWidget* form, const char* name, const char* caption, const QRect& geometry)
+{
+    auto* button = new QPushButton(QString::fromUtf8(caption), form);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(geometry);
+    // Enter on a focused button presses that button.
+    button->setAutoDefault(true);
+    return button;
+}
+
+}  // namespace
+
+Form1Controls buildForm1Controls(QWidget* form)
+{
+    form->setFont(songFont(kBasePixels));
+    Form1Controls c;
+
+    QFrame* geometry = addPanel(form, "Panel6", {12, 11, 165, 64});
+    addLabel(geometry, "Label9", "钢管外径d", {8, 14});
+    c.DEdit = addEdit(geometry, "DEdit", {80, 9, 40, 22}, "500");
+    addUnit(geometry, "Label11", "mm", {124, 13});
+    addLabel(geometry, "Label15", "等效长度Le", {8, 37});
+    c.LeEdit = addEdit(geometry, "LeEdit", {80, 32, 40, 22}, "4.5");
+    addUnit(geometry, "Label17", "m", {124, 36});
+
+    QFrame* loads = addPanel(form, "Panel1", {182, 11, 165, 64});
+    addLabel(loads, "Label7", "轴向压力N", {8, 14});
+    c.NEdit = addEdit(loads, "NEdit", {78, 9, 40, 22}, "5000");
+    addUnit(loads, "Label8", "kN", {122, 12});
+    addLabel(loads, "Label5", "弯  矩M", {8, 37});
+    c.MEdit = addEdit(loads, "MEdit", {77, 32, 40, 22}, "1000");
+    addUnit(loads, "Label6", "kN.m", {122, 36});
+
+    QFrame* concrete = addPanel(form, "Panel9", {12, 83, 165, 95});
+    addLabel(concrete, "Label79", "砼强度等级:", {11, 12});
+    c.CCom = addBox(concrete, "CCom", {91, 7, 64, 22}, {"C30", "C35", "C40", "C45", "C50", "C55", "C60", "其它"});
+    QLabel* fc = addUnit(concrete, "Label1", "fc", {16, 40});
+    c.fcEdit = addEdit(concrete, "fcEdit", {41, 35, 52, 22}, "15.0");
+    QLabel* fcUnit = addUnit(concrete, "Label2", "N/mm", {98, 40});
+    QLabel* fcSquare = addRaised(concrete, "Label3", "2", {126, 40}, fcUnit, 4);
+    QLabel* ec = addUnit(concrete, "Label56", "Ec", {16, 67});
+    c.EcEdit = addEdit(concrete, "EcEdit", {41, 63, 52, 22}, "3.00");
+    QLabel* ecUnit = addScaledUnit(concrete, "Label61", {96, 67});
+    QLabel* ecPower = addRaised(concrete, "Label68", "4", {117, 66}, ecUnit, 3);
+    QLabel* ecSquare = addRaised(concrete, "Label67", "2", {151, 66}, ecUnit, 8);
+    c.concreteCustom = {fc, fcUnit, fcSquare, c.fcEdit, ec, ecUnit, ecSquare, ecPower, c.EcEdit};
+
+    QFrame* steel = addPanel(form, "Panel8", {182, 83, 165, 95});
+    addLabel(steel, "Label4", "钢材:", {8, 12});
+    c.SteelCom = addBox(steel, "SteelCom", {44, 7, 110, 22}, {"3号钢", "16Mn钢", "15MnV钢", "其它"});
+    QLabel* fa = addUnit(steel, "Label20", "fa", {14, 39});
+    c.faEdit = addEdit(steel, "faEdit", {33, 36, 52, 22}, "215.0");
+    QLabel* faUnit = addUnit(steel, "Label21", "N/mm", {90, 39});
+    QLabel* faSquare = addRaised(steel, "Label22", "2", {117, 38}, faUnit, 4);
+    QLabel* ea = addUnit(steel, "Label10", "Ea", {14, 68});
+    c.EaEdit = addEdit(steel, "EaEdit", {33, 65, 52, 22}, "2.06");
+    QLabel* eaUnit = addScaledUnit(steel, "Label13", {89, 69});
+    QLabel* eaPower = addRaised(steel, "Label25", "5", {110, 67}, eaUnit, 3);
+    QLabel* eaSquare = addRaised(steel, "Label16", "2", {144, 68}, eaUnit, 8);
+    c.steelCustom = {fa, faUnit, faSquare, ea, eaUnit, eaSquare, eaPower, c.faEdit, c.EaEdit};
+
+    QFrame* result = addPanel(form, "Panel2", {12, 185, 249, 31});
+    addLabel(result, "Label23", "钢管厚度:", {10, 9});
+    c.tStr = addLabel(result, "tStr", "  mm", {84, 8});
+    setTextColour(c.tStr, QPalette::WindowText, kRed, true);
+    // The display grows to the panel's edge, so any thickness fits.
+    c.tStr->resize(result->contentsRect().right() + 1 - c.tStr->x(), c.tStr->height());
+
+    c.Button4 = addButton(form, "Button4", "更多...", {269, 185, 75, 30});
+    c.Button1 = addButton(form, "Button1", "计  算", {44, 226, 75, 25});
+    c.Button2 = addButton(form, "Button2", "关  于", {142, 226, 75, 25});
+    c.Button3 = addButton(form, "Button3", "退  出", {239, 226, 75, 25});
+
+    for (QWidget* w : c.concreteCustom)
+        w->setEnabled(false);
+    for (QWidget* w : c.steelCustom)
+        w->setEnabled(false);
+
+    const QList<QWidget*> tabOrder = {c.LeEdit, c.DEdit,  c.CCom,    c.fcEdit,  c.EcEdit,  c.SteelCom, c.faEdit,
+                                      c.EaEdit, c.MEdit,  c.NEdit,   c.Button1, c.Button2, c.Button3,  c.Button4};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    return c;
+}
+
+}  // namespace valdrin::ui

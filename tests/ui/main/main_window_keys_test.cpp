@@ -1,0 +1,273 @@
+// The main window from the keyboard: tab order, the selection boxes, Enter and Esc.
+
+#include <QtTest>
+
+#include "form_fixture.h"
+#include "ui/common/fonts.h"
+
+using namespace valdrin::ui;
+using namespace valdrin::ui::testing;
+
+namespace {
+const QStringList kConcreteCustom = {"Label1", "Label2", "Label3", "fcEdit", "Label56", "Label61", "Label67", "Label68", "EcEdit"};
+const QStringList kSteelCustom = {"Label20", "Label21", "Label22", "Label10", "Label13", "Label25", "Label16", "faEdit", "EaEdit"};
+}  // namespace
+
+class MainWindowKeysTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { installFontSubstitutes(); }
+    void init() { QApplication::setQuitOnLastWindowClosed(false); }
+
+    void tabOrder_data();
+    void tabOrder();
+    void pickingOtherEnablesItsGroup_data();
+    void pickingOtherEnablesItsGroup();
+    void typedTextSelectsNoEntry_data();
+    void typedTextSelectsNoEntry();
+    void enterPressesTheRightButton_data();
+    void enterPressesTheRightButton();
+    void enterOnMoreOpensTheResults();
+    void escClosesTheWindow();
+    void escFirstClosesAnOpenList();
+    void mouseClicks();
+};
+
+void MainWindowKeysTest::tabOrder_data()
+{
+    QTest::addColumn<int>("concrete");
+    QTest::addColumn<int>("steel");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("custom groups disabled")
+        << 0 << 0
+        << QStringList{"LeEdit", "DEdit", "CCom", "SteelCom", "MEdit", "NEdit", "Button1", "Button2", "Button3",
+                       "Button4", "LeEdit"};
+    QTest::newRow("custom groups enabled")
+        << 7 << 3
+        << QStringList{"LeEdit",  "DEdit", "CCom",    "fcEdit",  "EcEdit",  "SteelCom", "faEdit", "EaEdit",
+                       "MEdit",   "NEdit", "Button1", "Button2", "Button3", "Button4",  "LeEdit"};
+}
+
+void MainWindowKeysTest::tabOrder()
+{
+    QFETCH(int, concrete);
+    QFETCH(int, steel);
+    QFETCH(QStringList, order);
+
+    ShownForm shown;
+    // The first field in the tab order has the focus at start.
+    QCOMPARE(shown.focused(), shown.find(QStringLiteral("LeEdit")));
+    if (concrete)
+        shown.pick(QStringLiteral("CCom"), concrete);
+    if (steel)
+        shown.pick(QStringLiteral("SteelCom"), steel);
+    shown.edit(QStringLiteral("LeEdit"))->setFocus(Qt::OtherFocusReason);
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        QTest::keyClick(shown.focused(), Qt::Key_Tab);
+        QCOMPARE(shown.focused()->objectName(), order[i]);
+    }
+}
+
+void MainWindowKeysTest::pickingOtherEnablesItsGroup_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("other");
+    QTest::addColumn<QStringList>("group");
+    QTest::addColumn<QStringList>("untouched");
+    QTest::newRow("concrete") << QStringLiteral("CCom") << 7 << kConcreteCustom << kSteelCustom;
+    QTest::newRow("steel") << QStringLiteral("SteelCom") << 3 << kSteelCustom << kConcreteCustom;
+}
+
+void MainWindowKeysTest::pickingOtherEnablesItsGroup()
+{
+    QFETCH(QString, box);
+    QFETCH(int, other);
+    QFETCH(QStringList, group);
+    QFETCH(QStringList, untouched);
+
+    ShownForm shown;
+    auto enabledCount = [&](const QStringList& names) {
+        int n = 0;
+        for (const QString& name : names)
+            n += shown.find(name)->isEnabled() ? 1 : 0;
+        return n;
+    };
+    QCOMPARE(enabledCount(group), 0);
+    shown.pick(box, other);
+    QCOMPARE(shown.box(box)->currentIndex(), other);
+    QCOMPARE(shown.box(box)->currentText(), QStringLiteral("其它"));
+    QCOMPARE(enabledCount(group), 9);
+    QCOMPARE(enabledCount(untouched), 0);
+    // Every other entry greys the group again.
+    for (int index = 0; index < other; ++index) {
+        shown.pick(box, other);
+        shown.pick(box, index);
+        QCOMPARE(shown.box(box)->currentIndex(), index);
+        QCOMPARE(enabledCount(group), 0);
+    }
+}
+
+void MainWindowKeysTest::typedTextSelectsNoEntry_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("other");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("customEdit");
+    QTest::addColumn<QString>("customText");
+    // "C35" is the text of an entry: typed, it still selects none.
+    QTest::newRow("concrete, entry text") << QStringLiteral("CCom") << 7 << QStringLiteral("C35")
+                                          << QStringLiteral("fcEdit") << QStringLiteral("20.5");
+    QTest::newRow("concrete, other text") << QStringLiteral("CCom") << 7 << QStringLiteral("C3x")
+                                          << QStringLiteral("fcEdit") << QStringLiteral("20.5");
+    QTest::newRow("steel") << QStringLiteral("SteelCom") << 3 << QStringLiteral("16Mn") << QStringLiteral("faEdit")
+                           << QStringLiteral("300");
+}
+
+void MainWindowKeysTest::typedTextSelectsNoEntry()
+{
+    QFETCH(QString, box);
+    QFETCH(int, other);
+    QFETCH(QString, typed);
+    QFETCH(QString, customEdit);
+    QFETCH(QString, customText);
+
+    ShownForm shown;
+    CapturedBoxes boxes;
+    QComboBox* combo = shown.box(box);
+    const int entries = combo->count();
+    shown.pick(box, other);
+    shown.typeInto(customEdit, customText);
+
+    // Each typed character counts as a change: after the first one no entry is
+    // selected and the custom group is greyed, its text kept.
+    shown.typeInto(box, typed.left(1));
+    QCOMPARE(combo->currentIndex(), -1);
+    QVERIFY(!shown.find(customEdit)->isEnabled());
+    QTest::keyClicks(combo, typed.mid(1));
+    QCOMPARE(combo->currentIndex(), -1);
+    QCOMPARE(combo->currentText(), typed);
+    QCOMPARE(combo->lineEdit()->cursorPosition(), typed.size());
+    QCOMPARE(shown.edit(customEdit)->text(), customText);
+    QVERIFY(!shown.find(customEdit)->isEnabled());
+
+    // Leaving the box and pressing Enter in it keep the text typed, select no entry and
+    // add none.
+    QTest::keyClick(combo, Qt::Key_Tab);
+    QVERIFY(shown.focused() != combo);
+    combo->setFocus(Qt::OtherFocusReason);
+    shown.pressEnter();
+    QCOMPARE(combo->currentIndex(), -1);
+    QCOMPARE(combo->currentText(), typed);
+    QCOMPARE(combo->count(), entries);
+
+    // Picking an entry afterwards selects it again.
+    shown.pick(box, other);
+    QCOMPARE(combo->currentIndex(), other);
+    QVERIFY(shown.find(customEdit)->isEnabled());
+}
+
+void MainWindowKeysTest::enterPressesTheRightButton_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<int>("resultsShown");
+    QTest::addColumn<bool>("open");
+    for (const char* field : {"DEdit", "LeEdit", "NEdit", "MEdit", "CCom", "SteelCom"})
+        QTest::newRow(field) << QString::fromLatin1(field) << QStringLiteral("44mm") << 0 << true;
+    QTest::newRow("Button1") << QStringLiteral("Button1") << QStringLiteral("44mm") << 0 << true;
+    QTest::newRow("Button4") << QStringLiteral("Button4") << QStringLiteral("  mm") << 1 << true;
+    QTest::newRow("Button3") << QStringLiteral("Button3") << QStringLiteral("  mm") << 0 << false;
+}
+
+void MainWindowKeysTest::enterPressesTheRightButton()
+{
+    QFETCH(QString, focus);
+    QFETCH(QString, display);
+    QFETCH(int, resultsShown);
+    QFETCH(bool, open);
+
+    ShownForm shown;
+    CapturedBoxes boxes;
+    int shownResults = 0;
+    shown.form().setResultsPresenter([&](QWidget* owner, const valdrin::DesignState&) {
+        QCOMPARE(owner, &shown.form());
+        ++shownResults;
+    });
+    shown.find(focus)->setFocus(Qt::TabFocusReason);
+    QCOMPARE(shown.focused(), shown.find(focus));
+    shown.pressEnter();
+    QCOMPARE(shown.display(), display);
+    QCOMPARE(shownResults, resultsShown);
+    QCOMPARE(shown.form().isVisible(), open);
+    QCOMPARE(boxes.boxes(), QStringList{});
+}
+
+// The real results dialog comes up for Enter on "更多..." after a calculation; before
+// any calculation its lines cannot be computed and the error report says why.
+void MainWindowKeysTest::enterOnMoreOpensTheResults()
+{
+    ShownForm shown;
+    CapturedBoxes boxes;
+    shown.button(QStringLiteral("Button4"))->setFocus(Qt::TabFocusReason);
+    shown.pressEnter();
+    QCOMPARE(boxes.boxes().size(), 1);
+    QVERIFY(boxes.boxes()[0].startsWith(QStringLiteral("Valdrin|")));
+    QVERIFY(boxes.boxes()[0].endsWith(QStringLiteral(".|S")));
+
+    boxes.clear();
+    shown.edit(QStringLiteral("DEdit"))->setFocus(Qt::TabFocusReason);
+    shown.pressEnter();
+    QCOMPARE(shown.display(), QStringLiteral("44mm"));
+
+    QString modalSeen;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            modalSeen = modal->parentWidget() == &shown.form() ? QStringLiteral("owned") : QStringLiteral("stray");
+            modal->close();
+        }
+    });
+    shown.button(QStringLiteral("Button4"))->setFocus(Qt::TabFocusReason);
+    shown.pressEnter();
+    QCOMPARE(modalSeen, QStringLiteral("owned"));
+    QCOMPARE(boxes.boxes(), QStringList{});
+    QCOMPARE(shown.display(), QStringLiteral("44mm"));
+}
+
+void MainWindowKeysTest::escClosesTheWindow()
+{
+    for (const char* focus : {"DEdit", "CCom", "Button1", "Button4"}) {
+        ShownForm shown;
+        shown.find(QLatin1String(focus))->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(shown.focused(), Qt::Key_Escape);
+        QVERIFY2(!shown.form().isVisible(), focus);
+    }
+}
+
+void MainWindowKeysTest::escFirstClosesAnOpenList()
+{
+    ShownForm shown;
+    QComboBox* combo = shown.box(QStringLiteral("SteelCom"));
+    combo->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(combo, Qt::Key_F4);
+    QVERIFY(combo->view()->isVisible());
+    QTest::keyClick(combo->view(), Qt::Key_Escape);
+    QVERIFY(!combo->view()->isVisible());
+    QVERIFY(shown.form().isVisible());
+    QCOMPARE(combo->currentIndex(), 0);
+    QTest::keyClick(shown.focused(), Qt::Key_Escape);
+    QVERIFY(!shown.form().isVisible());
+}
+
+void MainWindowKeysTest::mouseClicks()
+{
+    ShownForm shown;
+    CapturedBoxes boxes;
+    QTest::mouseClick(shown.button(QStringLiteral("Button1")), Qt::LeftButton);
+    QCOMPARE(shown.display(), QStringLiteral("44mm"));
+    QTest::mouseClick(shown.button(QStringLiteral("Button3")), Qt::LeftButton);
+    QVERIFY(!shown.form().isVisible());
+    QCOMPARE(boxes.boxes(), QStringList{});
+}
+
+QTEST_MAIN(MainWindowKeysTest)
+#include "main_window_keys_test.moc"
