@@ -4,6 +4,9 @@
 
 #include <cstdio>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "cli/csv_reader.h"
 #include "cli/exit_status.h"
@@ -37,7 +40,8 @@ protected:
         return rows;
     }
 
-    std::string path_ = testing::TempDir() + "valdrin_cli_batch.csv";
+    // One file per process: ctest may run the tests of this program side by side.
+    std::string path_ = testing::TempDir() + "valdrin_cli_batch_" + std::to_string(getpid()) + ".csv";
 };
 
 TEST_F(Batch, EveryRowIsAFreshRunAndBadRowsDoNotStopTheBatch)

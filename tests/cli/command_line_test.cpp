@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -72,7 +73,7 @@ std::string readFile(const std::string& path)
 
 Process runProgram(const std::string& arguments, const std::string& input = "")
 {
-    const std::string dir = testing::TempDir();
+    const std::string dir = testing::TempDir() + std::to_string(getpid()) + "_";
     const std::string in = dir + "valdrin_cli_in", out = dir + "valdrin_cli_out", err = dir + "valdrin_cli_err";
     std::ofstream(in, std::ios::binary) << input;
     const std::string command =
