@@ -1,5 +1,6 @@
 #include "calculation.h"
 
+#include <cmath>
 #include <limits>
 
 #include "extended.h"
@@ -8,40 +9,100 @@
 namespace valdrin {
 
 namespace {
-const Ext kPi = 3.14159265358979323846264338327950288L;
-const Ext kPhilSlope = 0.115L;
-const Ext kPhieLimit = 1.55L;
-const Ext kPhieFactor = 1.85L;
-const Ext kPhieFar = 0.4L;
-const Ext kKilo = 0.001L;
+constexpr long double kPi = 3.14159265358979323846264338327950288L;
+constexpr long double kPhilSlope = 0.115L;
+constexpr long double kPhieLimit = 1.55L;
+constexpr long double kPhieFactor = 1.85L;
+constexpr long double kPhieFar = 0.4L;
+constexpr long double kKilo = 0.001L;
+}  // namespace
+
+namespace {
+
+// The values one pass of the search stores, in the order it stores them.
+struct TrialRecord {
+    std::int32_t t;
+    double rc, fa, phie, Aa, Ac, theta, N0, Nu;
+
+    // Every value of a trial flows into Nu through operations that keep an infinity or
+    // a NaN non-finite (a product with zero or a quotient of infinities turns it into
+    // NaN; an infinite Ac that makes theta zero reaches N0 directly), so a finite Nu
+    // vouches for the whole trial.
+    bool allFinite(bool evaluated) const { return evaluated ? std::isfinite(Nu) : std::isfinite(rc); }
+    void commitTo(DesignState& s, bool evaluated) const
+    {
+        s.t = t;
+        s.rc = rc;
+        if (!evaluated)
+            return;
+        s.fa = fa;
+        s.phie = phie;
+        s.Aa = Aa;
+        s.Ac = Ac;
+        s.theta = theta;
+        s.N0 = N0;
+        s.Nu = Nu;
+    }
+};
+
+// One pass of the search in number type T (long double: bare; Ext: every operation and
+// store checked), reading the inputs from s and storing into r, which is either a
+// scratch record or s itself. Returns false when the pass ends the search (rc <= 0)
+// before evaluating a trial.
+template <class T, class Record>
+bool searchPass(const DesignState& s, Record& r, double customSteel)
+{
+    r.t = r.t + 1;
+    store(r.rc, (T(0.5L) * T(s.d)) - T(r.t));
+    if (!(r.rc > 0.0))
+        return false;
+    r.fa = steelTableStrength(s.steelKind, r.t).value_or(customSteel);
+    const T ratio = T(s.e0) / T(r.rc);
+    if (ratio <= T(kPhieLimit))
+        store(r.phie, T(1) / (((T(kPhieFactor) * T(s.e0)) / T(r.rc)) + T(1)));
+    else
+        store(r.phie, (T(kPhieFar) * T(r.rc)) / T(s.e0));
+    store(r.Aa, ((T(s.d) - T(r.t)) * T(kPi)) * T(r.t));
+    store(r.Ac, (T(kPi) * T(r.rc)) * T(r.rc));
+    store(r.theta, (T(r.fa) * T(r.Aa)) / (T(s.fc) * T(r.Ac)));
+    store(r.N0, ((sqrt(T(r.theta)) + T(1)) + T(r.theta)) * ((T(kKilo) * T(s.fc)) * T(r.Ac)));
+    store(r.Nu, (T(s.phil) * T(r.phie)) * T(r.N0));
+    return true;
+}
+
+[[gnu::noinline, gnu::cold]] bool checkedSearchPass(DesignState& s, double customSteel)
+{
+    return searchPass<Ext>(s, s, customSteel);
+}
+
 }  // namespace
 
 CalculationOutcome searchThickness(DesignState& s, TrialObserver* observer)
 {
     const double customSteel = s.fa;
-    store(s.Le, Ext(1000) * s.Le);
-    store(s.phil, Ext(1) - (sqrt((Ext(s.Le) / s.d) - Ext(4)) * kPhilSlope));
-    store(s.e0, (Ext(1000) * s.M) / s.N);
+    store(s.Le, Ext(1000) * Ext(s.Le));
+    store(s.phil, Ext(1) - (sqrt((Ext(s.Le) / Ext(s.d)) - Ext(4)) * Ext(kPhilSlope)));
+    store(s.e0, (Ext(1000) * Ext(s.M)) / Ext(s.N));
 
     for (;;) {
         if (s.t == std::numeric_limits<std::int32_t>::max())
             return CalculationOutcome::Insufficient;
-        s.t = s.t + 1;
-        store(s.rc, (Ext(0.5) * s.d) - Ext(s.t));
-        if (!(s.rc > 0.0))
-            return CalculationOutcome::Insufficient;
-
-        s.fa = steelTableStrength(s.steelKind, s.t).value_or(customSteel);
-        const Ext ratio = Ext(s.e0) / s.rc;
-        if (ratio <= kPhieLimit)
-            store(s.phie, Ext(1) / (((kPhieFactor * s.e0) / s.rc) + Ext(1)));
+        // Each pass runs bare into a scratch record first. In these formulas a failing
+        // operation's infinity or NaN always reaches a stored value (nothing divides by
+        // or compares an intermediate that could have failed), so when every value is
+        // finite no operation failed and the record is committed. Otherwise the pass
+        // runs again on the state with every operation checked: it throws at the
+        // failing operation having stored exactly what came before, or confirms
+        // infinities that came from infinite inputs.
+        TrialRecord bare;
+        bare.t = s.t;
+        bool evaluated = searchPass<long double>(s, bare, customSteel);
+        if (__builtin_expect(bare.allFinite(evaluated), 1))
+            bare.commitTo(s, evaluated);
         else
-            store(s.phie, (kPhieFar * s.rc) / s.e0);
-        store(s.Aa, ((Ext(s.d) - Ext(s.t)) * kPi) * Ext(s.t));
-        store(s.Ac, (kPi * s.rc) * s.rc);
-        store(s.theta, (Ext(s.fa) * s.Aa) / (Ext(s.fc) * s.Ac));
-        store(s.N0, ((sqrt(Ext(s.theta)) + Ext(1)) + s.theta) * ((kKilo * s.fc) * s.Ac));
-        store(s.Nu, (Ext(s.phil) * s.phie) * s.N0);
+            evaluated = checkedSearchPass(s, customSteel);
+        if (!evaluated)
+            return CalculationOutcome::Insufficient;
         if (observer)
             observer->trialEvaluated(s);
         if (s.Nu >= s.N)

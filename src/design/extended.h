@@ -10,7 +10,9 @@
 // are invalid on them fail.
 //
 // The check costs one well-predicted branch per operation: only a non-finite result
-// takes the slow path, which then decides which failure (if any) it was.
+// takes the slow path, which then decides which failure (if any) it was. Hot loops may
+// instead run a formula bare in long double and fall back to Ext only when a result
+// is not finite (see the thickness search).
 
 #include <cfloat>
 #include <cmath>
@@ -80,6 +82,9 @@ private:
     long double v_ = 0.0L;
 };
 
+// Square root of a bare extended value (the unchecked twin of sqrt(Ext)).
+inline long double sqrt(long double x) { return sqrtl(x); }
+
 // Square root; a negative operand (not -0) is an invalid operation.
 inline Ext sqrt(Ext x)
 {
@@ -101,5 +106,9 @@ inline double toDouble(Ext x)
 // Stores a value into a double field. The field is written only when the value fits,
 // so a failing store leaves its previous value in place.
 inline void store(double& field, Ext x) { field = toDouble(x); }
+
+// Stores a bare extended value (the unchecked twin of store, for the bare run of a
+// formula that is checked separately).
+inline void store(double& field, long double x) { field = static_cast<double>(x); }
 
 }  // namespace valdrin

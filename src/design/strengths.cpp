@@ -19,30 +19,6 @@ std::optional<double> concreteTableStrength(std::int32_t grade)
     }
 }
 
-namespace {
-struct SteelGroups {
-    std::int32_t thinUpTo, middleUpTo;
-    double thin, middle, thick;
-};
-constexpr SteelGroups kSteels[] = {
-    {20, 40, 215.0, 200.0, 190.0},  // 3号钢
-    {16, 25, 315.0, 300.0, 290.0},  // 16Mn钢
-    {16, 25, 350.0, 335.0, 320.0},  // 15MnV钢
-};
-}  // namespace
-
-std::optional<double> steelTableStrength(std::int32_t steelKind, std::int32_t t)
-{
-    if (steelKind < 1 || steelKind > 3)
-        return std::nullopt;
-    const SteelGroups& s = kSteels[steelKind - 1];
-    if (t <= s.thinUpTo)
-        return s.thin;
-    if (t <= s.middleUpTo)
-        return s.middle;
-    return s.thick;
-}
-
 std::optional<double> concreteStrength(std::int32_t grade, const CustomStrengthRead& readCustom)
 {
     if (auto v = concreteTableStrength(grade))

@@ -22,8 +22,27 @@ std::int32_t steelKindOf(int selectedIndex);
 // Table value for grades 30, 35, ... 60; nothing for every other grade.
 std::optional<double> concreteTableStrength(std::int32_t grade);
 // Table value for steels 1 to 3 and thickness t; nothing for every other steel kind,
-// which takes the custom strength.
-std::optional<double> steelTableStrength(std::int32_t steelKind, std::int32_t t);
+// which takes the custom strength. Inline: the search looks it up at every trial.
+inline std::optional<double> steelTableStrength(std::int32_t steelKind, std::int32_t t)
+{
+    struct Groups {
+        std::int32_t thinUpTo, middleUpTo;
+        double thin, middle, thick;
+    };
+    static constexpr Groups kSteels[] = {
+        {20, 40, 215.0, 200.0, 190.0},  // 3号钢
+        {16, 25, 315.0, 300.0, 290.0},  // 16Mn钢
+        {16, 25, 350.0, 335.0, 320.0},  // 15MnV钢
+    };
+    if (steelKind < 1 || steelKind > 3)
+        return std::nullopt;
+    const Groups& s = kSteels[steelKind - 1];
+    if (t <= s.thinUpTo)
+        return s.thin;
+    if (t <= s.middleUpTo)
+        return s.middle;
+    return s.thick;
+}
 
 std::optional<double> concreteStrength(std::int32_t grade, const CustomStrengthRead& readCustom);
 std::optional<double> steelStrength(std::int32_t steelKind, std::int32_t t,
