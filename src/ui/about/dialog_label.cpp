@@ -1,12 +1,54 @@
 #include "dialog_label.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QTextLayout>
 
 namespace valdrin::ui {
 
 DialogLabel::DialogLabel(QWidget* parent) : QLabel(parent)
 {
     setAttribute(Qt::WA_NoMousePropagation);
+}
+
+int DialogLabel::linePitch() const
+{
+    const int pixels = font().pixelSize();
+    return pixels > 0 ? pixels : fontMetrics().height();
+}
+
+void DialogLabel::layOut(QTextLayout& layout) const
+{
+    QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    // The baseline sits 7/8 of the pitch below the top of the line, where the Song
+    // face has it; the ideographs then fill the line from top to bottom.
+    const int pitch = linePitch();
+    const int baseline = pitch * 7 / 8;
+    int index = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++index) {
+        line.setLineWidth(width());
+        line.setPosition(QPointF(0, index * pitch + baseline - line.ascent()));
+    }
+    layout.endLayout();
+}
+
+int DialogLabel::lineCount() const
+{
+    QTextLayout layout(text(), font());
+    layOut(layout);
+    return layout.lineCount();
+}
+
+void DialogLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    QTextLayout layout(text(), font(), this);
+    layOut(layout);
+    layout.draw(&painter, QPointF(0, 0));
 }
 
 void DialogLabel::mouseMoveEvent(QMouseEvent* event)

@@ -2,8 +2,15 @@
 // A static label of the About dialog. Like the labels of the original forms it owns
 // the mouse over its area: moves over it are its own and never reach the panel
 // beneath, and a press and release of the left button over it is a click.
+//
+// Its text is laid out the way the dialog was drawn with the Song face: every line
+// takes exactly the font's pixel size in height. The CJK faces standing in for Song
+// on Linux ask for half as much again, which would push the second line of the
+// contact line out of its place.
 
 #include <QLabel>
+
+class QTextLayout;
 
 namespace valdrin::ui {
 
@@ -12,16 +19,22 @@ class DialogLabel : public QLabel {
 public:
     explicit DialogLabel(QWidget* parent = nullptr);
 
+    // Height of one line of text, and the lines the text takes at the label's width.
+    int linePitch() const;
+    int lineCount() const;
+
 signals:
     void mouseMoved();
     void clicked();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void layOut(QTextLayout& layout) const;
     bool pressed_ = false;
 };
 

@@ -94,6 +94,8 @@ private slots:
 
     void exchangeFollowsTheServersReplies_data();
     void exchangeFollowsTheServersReplies();
+    void silentServerHitsTheBound_data();
+    void silentServerHitsTheBound();
     void clicksInOneDialogShareTheComponentsState();
     void failedSendKeepsConnectionAndRecipients();
     void failedConnectThenSuccessDeliversTwoLines();
@@ -180,6 +182,14 @@ void AboutBoxTest::dialogShowsItsTextsAndRoles()
     QCOMPARE(box.Label4->geometry(), QRect(17, 116, 248, 32));
     QVERIFY(box.Label4->wordWrap());
     QVERIFY(box.Label4->alignment() & Qt::AlignHCenter);
+    // The contact line takes two lines and they fit its height; so does every other
+    // label's single line.
+    QCOMPARE(box.Label4->lineCount(), 2);
+    QCOMPARE(box.Label4->lineCount() * box.Label4->linePitch(), box.Label4->height());
+    for (const DialogLabel* label : {box.Label1, box.Label2, box.Label3}) {
+        QCOMPARE(label->lineCount(), 1);
+        QVERIFY(label->linePitch() <= label->height());
+    }
     QCOMPARE(box.Label4->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(box.Button1->text(), QStringLiteral("确  定"));
     QCOMPARE(box.Button1->geometry(), QRect(112, 173, 75, 25));
@@ -381,6 +391,36 @@ void AboutBoxTest::exchangeFollowsTheServersReplies()
     // Only a successful send empties the recipients.
     QCOMPARE(box_->NMSMTP1->PostMessage.ToAddress.isEmpty(), received.contains("QUIT") && received.contains("DATA"));
     QCOMPARE(box_->NMSMTP1->PostMessage.Body, QStringList{QStringLiteral("Hello from qox")});
+}
+
+void AboutBoxTest::silentServerHitsTheBound_data()
+{
+    QTest::addColumn<SmtpScript>("script");
+    QTest::addColumn<QByteArray>("received");
+    QTest::newRow("no greeting") << SmtpScript().with("GREETING", "") << QByteArray();
+    QTest::newRow("greeting cut short") << SmtpScript().with("GREETING", "220-first\r\n220 rea") << QByteArray();
+    QTest::newRow("no answer to HELO") << SmtpScript().with("HELO", "") << QByteArray("HELO tester\r\n");
+    QTest::newRow("no answer to the data") << SmtpScript().with(".", "") << kUpToData + message(1) + ".\r\n";
+    QTest::newRow("no answer to QUIT") << SmtpScript().with("QUIT", "") << fullExchange(1);
+}
+
+// A server that accepts and then says nothing holds the dialog no longer than the
+// bound; the connection is dropped, so the next click starts afresh.
+void AboutBoxTest::silentServerHitsTheBound()
+{
+    QFETCH(SmtpScript, script);
+    QFETCH(QByteArray, received);
+
+    ScriptedSmtpServer server;
+    server.queue(script);
+    pointAt(server.port());
+    box_->NMSMTP1->waitBound = kSilentBound;
+    click();
+
+    QCOMPARE(reports(), QStringList{kSilentTimeout});
+    QVERIFY(!box_->NMSMTP1->isConnected());
+    QVERIFY(server.waitUntilAllClosed());
+    QCOMPARE(server.received(0), received);
 }
 
 void AboutBoxTest::clicksInOneDialogShareTheComponentsState()
