@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <utility>
 
 #include "about_settings.h"
 #include "bevel_panel.h"
@@ -129,13 +130,24 @@ void TAboutBox::Label4Click()
         if (exchanging_)
             return;
         exchanging_ = true;
-        const auto done = qScopeGuard([this] { exchanging_ = false; });
+        const auto over = qScopeGuard([this] { exchanging_ = false; });
 
         NMSMTP1->PostMessage.Body.append(QString::fromUtf8(kReportBodyLine));
         NMSMTP1->connectToServer();
         NMSMTP1->sendMail();
         NMSMTP1->disconnectFromServer();
     });
+    if (!exchanging_ && closeAfterExchange_)
+        QDialog::done(*std::exchange(closeAfterExchange_, std::nullopt));
+}
+
+void TAboutBox::done(int result)
+{
+    if (exchanging_) {
+        closeAfterExchange_ = result;
+        return;
+    }
+    QDialog::done(result);
 }
 
 void TAboutBox::centreOnScreen()

@@ -3,6 +3,7 @@
 // a click on that line sends the problem-report mail through NMSMTP1.
 
 #include <QDialog>
+#include <optional>
 
 class QPushButton;
 
@@ -35,12 +36,17 @@ public:
     QPushButton* Button1;
     SmtpClient* NMSMTP1;
 
+    // A close asked for while the mail exchange is waiting takes effect when the
+    // exchange is over, so the dialog never goes away under a running handler.
+    void done(int result) override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void setupMail();
     bool exchanging_ = false;
+    std::optional<int> closeAfterExchange_;
 };
 
 // The line every click adds to the mail's body.

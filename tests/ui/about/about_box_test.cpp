@@ -104,7 +104,7 @@ private slots:
     void hostNameIsLookedUp();
     void missingSenderIsIncompleteHeader();
     void sendWithoutConnectionIsNotConnected();
-    void clickDuringAnExchangeIsIgnored();
+    void dialogWhileAnExchangeWaits();
     void reopenedDialogStartsAfresh();
     void deliveryToARealSmtpServer();
 
@@ -551,30 +551,37 @@ void AboutBoxTest::sendWithoutConnectionIsNotConnected()
     QCOMPARE(text, QStringLiteral("Not Connected"));
 }
 
-void AboutBoxTest::clickDuringAnExchangeIsIgnored()
+// While the component waits the dialog goes on handling its events: it repaints,
+// a second click on the line is ignored, and a close waits for the exchange's end.
+void AboutBoxTest::dialogWhileAnExchangeWaits()
 {
     ScriptedSmtpServer server;
     server.queue(SmtpScript().with("GREETING", ""));
     pointAt(server.port());
 
+    bool repainted = false;
     int bodyDuringWait = -1;
-    bool repaintedDuringWait = false;
+    bool closedDuringWait = true;
     server.onConnection = [&](int connection) {
         QTimer::singleShot(0, this, [&, connection] {
-            // The dialog is waiting for the greeting: it still handles its events.
             box_->Label1->setText(QStringLiteral("repaint"));
-            repaintedDuringWait = QTest::qWaitForWindowExposed(box_.get());
+            repainted = QTest::qWaitForWindowExposed(box_.get());
             box_->Label1->setText(QStringLiteral("Valdrin计算器"));
             click();
             bodyDuringWait = int(box_->NMSMTP1->PostMessage.Body.size());
+            QTest::mouseClick(box_->Button1, Qt::LeftButton);
+            closedDuringWait = !box_->isVisible();
             server.send(connection, "220 late but here\r\n");
         });
     };
     click();
 
-    QVERIFY(repaintedDuringWait);
+    QVERIFY(repainted);
     QCOMPARE(bodyDuringWait, 1);
+    QVERIFY(!closedDuringWait);
     QVERIFY(reports().isEmpty());
+    QVERIFY(!box_->isVisible());
+    QCOMPARE(box_->result(), int(QDialog::Accepted));
     QVERIFY(server.waitUntilAllClosed());
     QCOMPARE(server.connectionCount(), 1);
     QCOMPARE(server.received(0), fullExchange(1));
