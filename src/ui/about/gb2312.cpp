@@ -10,9 +10,10 @@ namespace valdrin::ui {
 
 namespace {
 
-// Length of the UTF-8 sequence that starts with lead (1 for a stray byte).
-int sequenceLength(unsigned char lead)
+// Length of the UTF-8 sequence at p (1 for a stray byte).
+size_t utf8Length(const unsigned char* p, size_t)
 {
+    const unsigned char lead = p[0];
     if (lead >= 0xF0)
         return 4;
     if (lead >= 0xE0)
@@ -22,11 +23,18 @@ int sequenceLength(unsigned char lead)
     return 1;
 }
 
+// Length of the GB2312 character at p: two bytes from 0xA1 up, else one, so a line
+// end after a stray byte is kept.
+size_t gb2312Length(const unsigned char* p, size_t left) { return left >= 2 && p[0] >= 0xA1 && p[1] >= 0xA1 ? 2 : 1; }
+
+using CharacterLength = size_t (*)(const unsigned char*, size_t);
+
 // Qt 6.4's QStringConverter knows no GB2312 without ICU support, so glibc's iconv
 // does the conversion.
 class Converter {
 public:
-    Converter() : handle_(iconv_open("GB2312", "UTF-8"))
+    Converter(const char* to, const char* from, CharacterLength characterLength)
+        : handle_(iconv_open(to, from)), characterLength_(characterLength)
     {
         if (handle_ == reinterpret_cast<iconv_t>(-1))
             throw std::runtime_error("GB2312 conversion is not available");
@@ -35,11 +43,11 @@ public:
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
-    QByteArray convert(const QByteArray& utf8)
+    QByteArray convert(const QByteArray& bytes)
     {
         QByteArray out;
-        char* in = const_cast<char*>(utf8.constData());
-        size_t inLeft = static_cast<size_t>(utf8.size());
+        char* in = const_cast<char*>(bytes.constData());
+        size_t inLeft = static_cast<size_t>(bytes.size());
         char buffer[256];
         while (inLeft > 0) {
             char* dest = buffer;
@@ -51,7 +59,7 @@ public:
             // Not in the code page (EILSEQ) or cut short (EINVAL): one "?" for the
             // character, then carry on after it.
             out.append('?');
-            const size_t skip = std::min<size_t>(inLeft, static_cast<size_t>(sequenceLength(static_cast<unsigned char>(*in))));
+            const size_t skip = std::min(inLeft, characterLength_(reinterpret_cast<const unsigned char*>(in), inLeft));
             in += skip;
             inLeft -= skip;
         }
@@ -64,14 +72,21 @@ public:
 
 private:
     iconv_t handle_;
+    CharacterLength characterLength_;
 };
 
 }  // namespace
 
 QByteArray toGb2312(const QString& text)
 {
-    Converter converter;
+    Converter converter("GB2312", "UTF-8", utf8Length);
     return converter.convert(text.toUtf8());
+}
+
+QString fromGb2312(const QByteArray& bytes)
+{
+    Converter converter("UTF-8", "GB2312", gb2312Length);
+    return QString::fromUtf8(converter.convert(bytes));
 }
 
 }  // namespace valdrin::ui

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "design/failure.h"
+#include "gb2312.h"
 #include "mail_text.h"
 #include "smtp_texts.h"
 
@@ -17,7 +18,8 @@ namespace {
 
 [[noreturn]] void fail(const char* text) { throw Failure(text); }
 [[noreturn]] void fail(const QString& text) { throw Failure(text.toStdString()); }
-[[noreturn]] void failWithReply(const SmtpReply& reply) { throw Failure(reply.line.toStdString()); }
+// The reply line as the server sent it, line end included, read in the mail's code page.
+[[noreturn]] void failWithReply(const SmtpReply& reply) { fail(fromGb2312(reply.line)); }
 
 }  // namespace
 

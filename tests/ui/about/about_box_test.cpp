@@ -327,6 +327,9 @@ void AboutBoxTest::exchangeFollowsTheServersReplies_data()
     QTest::newRow("MAIL 451 multi-line shows its last line")
         << SmtpScript(ok).with("MAIL", "451-not now\r\n451 later\r\n") << upToMail << QStringLiteral("451 later\r\n")
         << true;
+    QTest::newRow("MAIL 550 in Chinese")
+        << SmtpScript(ok).with("MAIL", "550 \xB7\xA2\xBC\xFE\xC8\xCB\xB2\xBB\xB4\xE6\xD4\xDA\r\n") << upToMail
+        << QStringLiteral("550 发件人不存在\r\n") << true;
     QTest::newRow("RCPT refused, passed over")
         << SmtpScript(ok).with("RCPT", "550 no such user\r\n") << fullExchange(1) << QString() << false;
     QTest::newRow("RCPT refused, DATA 554")
@@ -511,6 +514,8 @@ void AboutBoxTest::connectFailures()
 
     pointAt(portClosed ? closedPort() : quint16(25));
     box_->NMSMTP1->Host = host;
+    // Room for a resolver that has to time out before it says no.
+    box_->NMSMTP1->waitBound = 60s;
     click();
     QCOMPARE(reports(), QStringList{report});
     QVERIFY(!box_->NMSMTP1->isConnected());

@@ -117,6 +117,9 @@ void AboutMailTest::gb2312EncodesChineseAndMarksTheRest()
     QCOMPARE(toGb2312(QStringLiteral("Hello from qox")), QByteArray("Hello from qox"));
     // Hangul and an emoji have no GB2312 code: one "?" each, the rest goes on.
     QCOMPARE(toGb2312(QStringLiteral("a한b😀c王")), QByteArray("a?b?c\xCD\xF5"));
+    // Replies are read the same way; a stray byte keeps the line end after it.
+    QCOMPARE(fromGb2312("550 \xB7\xA2\xBC\xFE\xC8\xCB\r\n"), QStringLiteral("550 发件人\r\n"));
+    QCOMPARE(fromGb2312("550 \xB7\r\n"), QStringLiteral("550 ?\r\n"));
 }
 
 QTEST_GUILESS_MAIN(AboutMailTest)
