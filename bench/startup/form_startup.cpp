@@ -1,0 +1,20 @@
+// The program's own start-up, exactly as src/app does it, ended after the main
+// window's first paint.
+
+#include <QApplication>
+
+#include "design/texts.h"
+#include "first_paint.h"
+#include "ui/common/fonts.h"
+#include "ui/main/main_window.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromUtf8(valdrin::text::kApplicationTitle));
+    valdrin::ui::installFontSubstitutes();
+    valdrin::ui::TForm1 form;
+    new QuitOnFirstPaint(&form);
+    form.show();
+    return app.exec();
+}
