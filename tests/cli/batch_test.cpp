@@ -131,6 +131,9 @@ struct BadHeader {
     const char* csv;
     const char* error;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const BadHeader& c, std::ostream* os) { *os << c.name; }
 class BatchHeaders : public Batch, public testing::WithParamInterface<BadHeader> {};
 
 TEST_P(BatchHeaders, AreUsageErrors)

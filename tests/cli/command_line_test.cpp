@@ -22,6 +22,9 @@ struct Usage {
     std::vector<std::string> args;
     const char* error;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Usage& c, std::ostream* os) { *os << c.name; }
 class UsageErrors : public testing::TestWithParam<Usage> {};
 
 TEST_P(UsageErrors, GiveOneLineAndTheUsageStatus)

@@ -41,6 +41,9 @@ struct JsonCase {
     std::vector<std::string> fragments;  // each must appear in the JSON line
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const JsonCase& c, std::ostream* os) { *os << c.name; }
+
 class JsonCases : public testing::TestWithParam<JsonCase> {};
 
 TEST_P(JsonCases, OutcomeAndKeyFields)
