@@ -264,12 +264,14 @@ void AboutBoxTest::showAboutBoxOpensANewDialogEveryTime()
 
     QList<QPointer<TAboutBox>> seen;
     QList<int> bodySizes;
+    QList<QWidget*> owners;
     for (int round = 0; round < 2; ++round) {
         QTimer::singleShot(0, this, [&] {
             auto* box = qobject_cast<TAboutBox*>(QApplication::activeModalWidget());
             if (!box)
                 return;  // the exec below would then wait: the test times out loudly
             seen.append(box);
+            owners.append(box->parentWidget());
             bodySizes.append(int(box->NMSMTP1->PostMessage.Body.size()));
             box->NMSMTP1->PostMessage.Body.append(QStringLiteral("from this dialog only"));
             if (how == QLatin1String("button"))
@@ -289,6 +291,7 @@ void AboutBoxTest::showAboutBoxOpensANewDialogEveryTime()
     QVERIFY(seen[0].isNull());
     QVERIFY(seen[1].isNull());
     QCOMPARE(bodySizes, (QList<int>{0, 0}));
+    QCOMPARE(owners, (QList<QWidget*>{&owner, &owner}));
     QVERIFY(owner.findChildren<TAboutBox*>().isEmpty());
 }
 
