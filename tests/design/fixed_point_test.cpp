@@ -16,6 +16,8 @@ struct FormatCase {
     const char* text;
 };
 
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
+
 class FormatFixed : public testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatFixed, PrintsExactly)

@@ -19,6 +19,8 @@ struct PositionCase {
     int position;
 };
 
+void PrintTo(const PositionCase& c, std::ostream* os) { *os << c.name; }
+
 class ParseRealRejects : public testing::TestWithParam<PositionCase> {};
 
 TEST_P(ParseRealRejects, ReportsFirstOffendingCharacter)
@@ -52,6 +54,8 @@ struct ValueCase {
     const char* text;
     long double value;
 };
+
+void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.name; }
 
 class ParseRealAccepts : public testing::TestWithParam<ValueCase> {};
 
