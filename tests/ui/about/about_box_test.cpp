@@ -502,8 +502,9 @@ void AboutBoxTest::connectFailures_data()
     QTest::addColumn<QString>("host");
     QTest::addColumn<bool>("portClosed");
     QTest::addColumn<QString>("report");
-    // The reserved .invalid domain never resolves, so nothing leaves the machine.
-    QTest::newRow("unknown host") << QStringLiteral("valdrin-mail.invalid") << false
+    // A name that cannot be written as a host name fails in the lookup itself, before any
+    // name server is asked, so nothing leaves the machine.
+    QTest::newRow("unknown host") << QStringLiteral("no such mail host") << false
                                   << QStringLiteral("Null Remote Address.");
     QTest::newRow("empty host") << QString() << false << QStringLiteral("Null Remote Address.");
     QTest::newRow("refused port") << QStringLiteral("127.0.0.1") << true << QStringLiteral("Connection Failed.");
@@ -517,8 +518,6 @@ void AboutBoxTest::connectFailures()
 
     pointAt(portClosed ? closedPort() : quint16(25));
     box_->NMSMTP1->Host = host;
-    // Room for a resolver that has to time out before it says no.
-    box_->NMSMTP1->waitBound = 60s;
     click();
     QCOMPARE(reports(), QStringList{report});
     QVERIFY(!box_->NMSMTP1->isConnected());
