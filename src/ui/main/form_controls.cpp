@@ -34,6 +34,9 @@ QFont unitFont(int pixels)
 {
     QFont font = songFont(pixels);
     font.setFamilies({QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("宋体")});
+    // The units are fixed ASCII texts that either face draws whole, so no other face
+    // needs to stand by for missing characters.
+    font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
 
