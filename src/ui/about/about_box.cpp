@@ -4,6 +4,7 @@
 #include <QScopeGuard>
 
 #include "about_dialog.h"
+#include "ui/common/placement.h"
 
 namespace valdrin::ui {
 
@@ -14,7 +15,7 @@ void showAboutBox(QWidget* owner)
     QPointer<TAboutBox> dialog = new TAboutBox(owner);
     const auto destroy = qScopeGuard([&dialog] { delete dialog.data(); });
 
-    dialog->centreOnScreen();
+    centreOnScreen(dialog);
     dialog->exec();
 }
 

@@ -150,13 +150,6 @@ void TAboutBox::done(int result)
     QDialog::done(result);
 }
 
-void TAboutBox::centreOnScreen()
-{
-    const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    if (screen)
-        move(screen->geometry().center() - rect().center());
-}
-
 // Esc works the OK button, which is the dialog's cancel button as well.
 void TAboutBox::keyPressEvent(QKeyEvent* event)
 {

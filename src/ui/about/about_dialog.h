@@ -25,9 +25,6 @@ public:
     // Contact line clicked: one more body line, then connect, send, disconnect.
     void Label4Click();
 
-    // Places the window in the middle of its screen.
-    void centreOnScreen();
-
     BevelPanel* Panel2;
     DialogLabel* Label1;
     DialogLabel* Label2;

@@ -138,17 +138,6 @@ void TOKBottomDlg::fill(const ResultLines& lines)
     }
 }
 
-void TOKBottomDlg::centreOnScreen()
-{
-    QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    // With the native window made, the frame's size is known where the platform tells it.
-    winId();
-    const QSize outer = frameGeometry().size().expandedTo(size());
-    move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, outer, screen->availableGeometry()).topLeft());
-}
-
 void TOKBottomDlg::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {

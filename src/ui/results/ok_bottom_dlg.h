@@ -18,9 +18,6 @@ public:
     // Sets the fourteen lines, in their order, each label sized to its new text.
     void fill(const ResultLines& lines);
 
-    // Places the window in the middle of the screen it is on.
-    void centreOnScreen();
-
 protected:
     // Esc does nothing: the dialog has no cancel button.
     void keyPressEvent(QKeyEvent* event) override;

@@ -5,6 +5,7 @@
 
 #include "design/result_lines.h"
 #include "ok_bottom_dlg.h"
+#include "ui/common/placement.h"
 
 namespace valdrin::ui {
 
@@ -17,7 +18,7 @@ void showResultsDialog(QWidget* owner, const DesignState& state)
     const auto destroy = qScopeGuard([&dialog] { delete dialog.data(); });
 
     dialog->fill(resultLines(state));
-    dialog->centreOnScreen();
+    centreOnScreen(dialog);
     dialog->exec();
 }
 

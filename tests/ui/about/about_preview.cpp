@@ -7,13 +7,14 @@
 
 #include "ui/about/about_dialog.h"
 #include "ui/common/fonts.h"
+#include "ui/common/placement.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     valdrin::ui::installFontSubstitutes();
     valdrin::ui::TAboutBox box;
-    box.centreOnScreen();
+    valdrin::ui::centreOnScreen(&box);
     box.show();
     if (argc > 1) {
         const QString path = QString::fromLocal8Bit(argv[1]);
