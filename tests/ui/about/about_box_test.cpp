@@ -3,6 +3,7 @@
 // the contact line, against scripted servers on 127.0.0.1 and a real SMTP server.
 
 #include <QApplication>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -524,8 +525,25 @@ void AboutBoxTest::connectFailures()
     QVERIFY(box_->isVisible());
 }
 
+// Whether the hosts file names 127.0.0.1 "localhost", so that looking the name up asks
+// no name server.
+bool hostsFileNamesLocalhost()
+{
+    QFile hosts(QStringLiteral("/etc/hosts"));
+    if (!hosts.open(QIODevice::ReadOnly))
+        return false;
+    while (!hosts.atEnd()) {
+        const QList<QByteArray> fields = hosts.readLine().simplified().split(' ');
+        if (fields.size() >= 2 && fields[0] == "127.0.0.1" && fields.mid(1).contains("localhost"))
+            return true;
+    }
+    return false;
+}
+
 void AboutBoxTest::hostNameIsLookedUp()
 {
+    if (!hostsFileNamesLocalhost())
+        QSKIP("/etc/hosts does not name 127.0.0.1 localhost; the lookup would ask a name server");
     ScriptedSmtpServer server;  // on 127.0.0.1, which "localhost" names first
     pointAt(server.port());
     box_->NMSMTP1->Host = QStringLiteral("localhost");
