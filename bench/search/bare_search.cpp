@@ -2,19 +2,9 @@
 
 #include <cmath>
 
-namespace valdrin::bench {
+#include "design/strengths.h"
 
-namespace {
-double steelTable(int kind, int t, double custom)
-{
-    switch (kind) {
-    case 1: return t <= 20 ? 215.0 : t <= 40 ? 200.0 : 190.0;
-    case 2: return t <= 16 ? 315.0 : t <= 25 ? 300.0 : 290.0;
-    case 3: return t <= 16 ? 350.0 : t <= 25 ? 335.0 : 320.0;
-    default: return custom;
-    }
-}
-}  // namespace
+namespace valdrin::bench {
 
 long bareSearch(DesignState& s)
 {
@@ -30,7 +20,7 @@ long bareSearch(DesignState& s)
         s.rc = static_cast<double>((0.5L * s.d) - s.t);
         if (!(s.rc > 0.0))
             return trials;
-        s.fa = steelTable(s.steelKind, s.t, custom);
+        s.fa = steelTableStrength(s.steelKind, s.t).value_or(custom);
         const L ratio = static_cast<L>(s.e0) / s.rc;
         if (ratio <= 1.55L)
             s.phie = static_cast<double>(1.0L / (((1.85L * s.e0) / s.rc) + 1.0L));

@@ -3,21 +3,14 @@
 #include <cmath>
 #include <cstdint>
 
+#include "powers_of_ten.h"
+
 namespace valdrin {
 
 namespace {
 
-constexpr int kExactPowers = 27;  // 10^0 .. 10^27 are exact in the extended format
 constexpr long double kLog10Of2 = 0.301029995663981195213738894724493027L;
 constexpr int kLargestFixedPower = 35;  // k > 35 exactly when |x| >= 2^120
-
-long double exactPowerOfTen(int k)
-{
-    long double p = 1.0L;
-    for (int i = 0; i < k; ++i)
-        p *= 10.0L;
-    return p;
-}
 
 // Brings m >= 16 into [1, 20) by dividing it by 10^k, k = floor(e * log10(2)) for the
 // binary exponent e of m. The division goes in exact steps of at most 10^27.
@@ -26,8 +19,8 @@ long double scaleDown(long double m, int& k)
     const int e = ilogbl(m);
     k = static_cast<int>(floorl(static_cast<long double>(e) * kLog10Of2));
     for (int rest = k; rest > 0;) {
-        const int step = rest > kExactPowers ? kExactPowers : rest;
-        m /= exactPowerOfTen(step);
+        const int step = rest > kExactPowersOfTen ? kExactPowersOfTen : rest;
+        m /= kPowerOfTen[step];
         rest -= step;
     }
     return m;

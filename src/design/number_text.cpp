@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "extended.h"
+#include "powers_of_ten.h"
 
 namespace valdrin {
 
@@ -18,13 +19,6 @@ constexpr long long kInfiniteScale = 5120;
 constexpr long long kExponentCap = 1'000'000'000'000'000LL;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// 10^0 .. 10^27 are exact in the 64-bit significand (5^27 < 2^64).
-constexpr int kExactPowers = 27;
-constexpr long double kPow10[kExactPowers + 1] = {
-    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
-    1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
-    1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
 
 // Extended format limits in MPFR's exponent convention (significand in [0.5, 1)).
 constexpr mpfr_exp_t kExtendedEmax = LDBL_MAX_EXP;                          // 16384
@@ -69,10 +63,10 @@ long double scaleByPowerOfTen(long double acc, long long n)
     if (n == 0 || acc == 0.0L)
         return acc;
     // One correctly rounded operation on two exact operands is itself correctly rounded.
-    if (n > 0 && n <= kExactPowers)
-        return (Ext(acc) * Ext(kPow10[n])).value();
-    if (n < 0 && n >= -kExactPowers)
-        return (Ext(acc) / Ext(kPow10[-n])).value();
+    if (n > 0 && n <= kExactPowersOfTen)
+        return (Ext(acc) * Ext(kPowerOfTen[n])).value();
+    if (n < 0 && n >= -kExactPowersOfTen)
+        return (Ext(acc) / Ext(kPowerOfTen[-n])).value();
     return scaleExactly(acc, n);
 }
 
