@@ -39,7 +39,7 @@ long trialsOf(DesignState s)
 void reportPerTrial(benchmark::State& state, long trials)
 {
     state.counters["trials"] = static_cast<double>(trials);
-    state.counters["ns_per_trial"] = benchmark::Counter(static_cast<double>(trials) * state.iterations(),
+    state.counters["ns_per_trial"] = benchmark::Counter(static_cast<double>(trials) * static_cast<double>(state.iterations()),
                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["ns_per_trial"].value *= 1.0;  // shown in seconds; see README for ns
 }

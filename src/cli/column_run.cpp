@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "design/column_design.h"
-#include "design/failure.h"
+#include "failure/failure.h"
 #include "design/texts.h"
 #include "exit_status.h"
 
@@ -29,7 +29,7 @@ public:
         rejectedField = fieldName(field);
         rejectedPosition = position;
         if ((field == InputField::fcEdit && !fcEnabled_) || (field == InputField::faEdit && !faEnabled_))
-            throw Failure(failure_text::kCannotFocus);
+            throw Failure(FailureKind::CannotFocus);
     }
 
     const char* rejectedField = nullptr;

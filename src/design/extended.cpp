@@ -2,7 +2,7 @@
 
 namespace valdrin::detail {
 
-void throwFailure(const char* text) { throw Failure(text); }
+void throwFailure(FailureKind kind) { throw Failure(kind); }
 
 // Operands are never NaN: every operation that would make one fails first. So a NaN
 // result means an invalid operation, and an infinite result from finite operands means
@@ -10,9 +10,9 @@ void throwFailure(const char* text) { throw Failure(text); }
 void checkNonFiniteSum(long double a, long double b, long double r)
 {
     if (std::isnan(r))
-        throwFailure(failure_text::kInvalidOperation);
+        throwFailure(FailureKind::InvalidOperation);
     if (isFinite(a) && isFinite(b))
-        throwFailure(failure_text::kOverflow);
+        throwFailure(FailureKind::Overflow);
 }
 
 void checkNonFiniteProduct(long double a, long double b, long double r)
@@ -23,11 +23,11 @@ void checkNonFiniteProduct(long double a, long double b, long double r)
 void checkNonFiniteQuotient(long double a, long double b, long double r)
 {
     if (std::isnan(r))
-        throwFailure(failure_text::kInvalidOperation);
+        throwFailure(FailureKind::InvalidOperation);
     if (isFinite(a)) {
         if (b == 0.0L)
-            throwFailure(failure_text::kDivisionByZero);
-        throwFailure(failure_text::kOverflow);
+            throwFailure(FailureKind::DivisionByZero);
+        throwFailure(FailureKind::Overflow);
     }
 }
 

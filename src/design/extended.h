@@ -17,14 +17,14 @@
 #include <cfloat>
 #include <cmath>
 
-#include "failure.h"
+#include "failure/failure.h"
 
 static_assert(LDBL_MANT_DIG == 64, "the arithmetic is defined on the x87 80-bit extended format");
 
 namespace valdrin {
 
 namespace detail {
-[[noreturn]] void throwFailure(const char* text);
+[[noreturn]] void throwFailure(FailureKind kind);
 // Slow paths, reached only with a non-finite result.
 void checkNonFiniteSum(long double a, long double b, long double r);
 void checkNonFiniteProduct(long double a, long double b, long double r);
@@ -89,7 +89,7 @@ inline long double sqrt(long double x) { return sqrtl(x); }
 inline Ext sqrt(Ext x)
 {
     if (__builtin_expect(x.value() < 0.0L, 0))
-        detail::throwFailure(failure_text::kInvalidOperation);
+        detail::throwFailure(FailureKind::InvalidOperation);
     return sqrtl(x.value());
 }
 
@@ -99,7 +99,7 @@ inline double toDouble(Ext x)
 {
     double d = static_cast<double>(x.value());
     if (__builtin_expect(!__builtin_isfinite(d), 0) && detail::isFinite(x.value()))
-        detail::throwFailure(failure_text::kOverflow);
+        detail::throwFailure(FailureKind::Overflow);
     return d;
 }
 

@@ -52,7 +52,7 @@ long double scaleExactly(long double acc, long long n)
     mpfr_clear(r);
     mpfr_clear(a);
     if (overflow)
-        detail::throwFailure(failure_text::kOverflow);
+        detail::throwFailure(FailureKind::Overflow);
     return result;
 }
 

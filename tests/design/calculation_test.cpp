@@ -10,7 +10,7 @@
 
 #include "design/calculation.h"
 #include "design/column_design.h"
-#include "design/failure.h"
+#include "failure/failure.h"
 #include "design/result_lines.h"
 
 using namespace valdrin;
@@ -45,7 +45,7 @@ struct FakeWindow : FieldPort {
         const bool disabled = (f == InputField::fcEdit && in.concrete != 7) ||
                               (f == InputField::faEdit && in.steel != 3);
         if (disabled)
-            throw Failure(failure_text::kCannotFocus);
+            throw Failure(FailureKind::CannotFocus);
     }
 };
 
@@ -270,7 +270,7 @@ TEST_F(Calculation, TypedConcreteTextReadsTheDisabledStrengthField)
     EXPECT_EQ(run({.fc = "17.5", .concrete = -1}), CalculationOutcome::Found);
     EXPECT_EQ(state.grade, 25);
     EXPECT_EQ(state.fc, 17.5);
-    EXPECT_EQ(failureOf({.fc = "abc", .concrete = -1}), failure_text::kCannotFocus);
+    EXPECT_EQ(failureOf({.fc = "abc", .concrete = -1}), failureText(FailureKind::CannotFocus));
     EXPECT_TRUE(state.valid);
 }
 
@@ -278,7 +278,7 @@ TEST_F(Calculation, OverflowingReadKeepsLaterFieldsAndValid)
 {
     run({});
     const DesignState before = state;
-    EXPECT_EQ(failureOf({.d = "600", .Le = "1e400", .N = "bad"}), failure_text::kOverflow);
+    EXPECT_EQ(failureOf({.d = "600", .Le = "1e400", .N = "bad"}), failureText(FailureKind::Overflow));
     EXPECT_TRUE(window.rejected.empty());
     EXPECT_TRUE(state.valid);
     EXPECT_EQ(state.d, 600.0);
@@ -292,7 +292,7 @@ TEST_F(Calculation, RepeatedAndRecoveredCalculationsLeaveIdenticalRecords)
     const DesignState first = state;
     run({});
     EXPECT_EQ(state, first);
-    EXPECT_EQ(failureOf({.Le = "1.9"}), failure_text::kInvalidOperation);
+    EXPECT_EQ(failureOf({.Le = "1.9"}), failureText(FailureKind::InvalidOperation));
     run({});
     EXPECT_EQ(state, first);
 }
@@ -302,7 +302,7 @@ TEST_F(Calculation, RepeatedAndRecoveredCalculationsLeaveIdenticalRecords)
 struct FailureCase {
     const char* name;
     Inputs in;
-    const char* message;
+    std::string message;
     std::set<std::string> stored;
 };
 
@@ -344,29 +344,29 @@ std::set<std::string> plus(std::set<std::string> s, std::initializer_list<const 
 INSTANTIATE_TEST_SUITE_P(
     Table, CalculationFailures,
     testing::Values(
-        FailureCase{"LengthConversionOverflows", {.Le = "1e306"}, failure_text::kOverflow, kReads},
-        FailureCase{"ZeroDiameter", {.d = "0"}, failure_text::kDivisionByZero, kReads},
-        FailureCase{"ZeroDiameterAndLength", {.d = "0", .Le = "0"}, failure_text::kInvalidOperation, kReads},
-        FailureCase{"StockyColumn", {.Le = "1.9"}, failure_text::kInvalidOperation, kReads},
-        FailureCase{"NegativeDiameter", {.d = "-500"}, failure_text::kInvalidOperation, kReads},
-        FailureCase{"InfiniteDiameter", {.d = "1e5120"}, failure_text::kInvalidOperation, kReads},
-        FailureCase{"ZeroForce", {.N = "0"}, failure_text::kDivisionByZero, plus(kReads, {"phil"})},
-        FailureCase{"ZeroForceAndMoment", {.N = "0", .M = "0"}, failure_text::kInvalidOperation,
+        FailureCase{"LengthConversionOverflows", {.Le = "1e306"}, failureText(FailureKind::Overflow), kReads},
+        FailureCase{"ZeroDiameter", {.d = "0"}, failureText(FailureKind::DivisionByZero), kReads},
+        FailureCase{"ZeroDiameterAndLength", {.d = "0", .Le = "0"}, failureText(FailureKind::InvalidOperation), kReads},
+        FailureCase{"StockyColumn", {.Le = "1.9"}, failureText(FailureKind::InvalidOperation), kReads},
+        FailureCase{"NegativeDiameter", {.d = "-500"}, failureText(FailureKind::InvalidOperation), kReads},
+        FailureCase{"InfiniteDiameter", {.d = "1e5120"}, failureText(FailureKind::InvalidOperation), kReads},
+        FailureCase{"ZeroForce", {.N = "0"}, failureText(FailureKind::DivisionByZero), plus(kReads, {"phil"})},
+        FailureCase{"ZeroForceAndMoment", {.N = "0", .M = "0"}, failureText(FailureKind::InvalidOperation),
                     plus(kReads, {"phil"})},
-        FailureCase{"EccentricityBeyondDoubles", {.N = "1e-10", .M = "1e306"}, failure_text::kOverflow,
+        FailureCase{"EccentricityBeyondDoubles", {.N = "1e-10", .M = "1e306"}, failureText(FailureKind::Overflow),
                     plus(kReads, {"phil"})},
         FailureCase{"EccentricityFactorDividesByZero", {.d = "76", .N = "1000", .M = "-20"},
-                    failure_text::kDivisionByZero, plus(kReads, {"phil", "e0", "rc"})},
-        FailureCase{"ZeroConcreteStrength", {.fc = "0", .concrete = 7}, failure_text::kDivisionByZero,
+                    failureText(FailureKind::DivisionByZero), plus(kReads, {"phil", "e0", "rc"})},
+        FailureCase{"ZeroConcreteStrength", {.fc = "0", .concrete = 7}, failureText(FailureKind::DivisionByZero),
                     plus(kReads, {"grade", "fc", "phil", "e0", "rc", "phie", "Aa", "Ac"})},
         FailureCase{"ZeroStrengths", {.fc = "0", .fa = "0", .concrete = 7, .steel = 3},
-                    failure_text::kInvalidOperation,
+                    failureText(FailureKind::InvalidOperation),
                     plus(kReads, {"grade", "steelKind", "fc", "phil", "e0", "rc", "phie", "Aa", "Ac"})},
-        FailureCase{"NegativeSteelStrength", {.fa = "-215", .steel = 3}, failure_text::kInvalidOperation,
+        FailureCase{"NegativeSteelStrength", {.fa = "-215", .steel = 3}, failureText(FailureKind::InvalidOperation),
                     plus(kReads, {"steelKind", "phil", "e0", "rc", "phie", "Aa", "Ac", "theta"})},
-        FailureCase{"NegativeConcreteStrength", {.fc = "-15", .concrete = 7}, failure_text::kInvalidOperation,
+        FailureCase{"NegativeConcreteStrength", {.fc = "-15", .concrete = 7}, failureText(FailureKind::InvalidOperation),
                     plus(kReads, {"grade", "fc", "phil", "e0", "rc", "phie", "Aa", "Ac", "theta"})},
-        FailureCase{"CoreAreaBeyondDoubles", {.d = "1e155", .Le = "1e153"}, failure_text::kOverflow,
+        FailureCase{"CoreAreaBeyondDoubles", {.d = "1e155", .Le = "1e153"}, failureText(FailureKind::Overflow),
                     plus(kReads, {"phil", "e0", "rc", "phie", "Aa"})}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "design/failure.h"
+#include "failure/failure.h"
 #include "design/field_reading.h"
 
 using namespace valdrin;
@@ -17,7 +17,7 @@ struct RecordingPort : FieldPort {
     {
         rejected.emplace_back(field, position);
         if (focusFails)
-            throw Failure(failure_text::kCannotFocus);
+            throw Failure(FailureKind::CannotFocus);
     }
 };
 
@@ -58,17 +58,6 @@ TEST_F(ReadReal, FocusFailureLeavesValidSet)
     port.focusFails = true;
     EXPECT_THROW(readReal(state, InputField::fcEdit, "abc", port), Failure);
     EXPECT_TRUE(state.valid);
-}
-
-TEST(ErrorReportText, AppendsAFullStopOnlyAfterBytesSortingAfterIt)
-{
-    EXPECT_EQ(errorReportText("Floating point overflow"), "Floating point overflow.");
-    EXPECT_EQ(errorReportText("Incomplete Header"), "Incomplete Header.");
-    EXPECT_EQ(errorReportText("Connection 10050"), "Connection 10050.");
-    EXPECT_EQ(errorReportText("Done!"), "Done!");
-    EXPECT_EQ(errorReportText("Done."), "Done.");
-    EXPECT_EQ(errorReportText("550 refused\r\n"), "550 refused\r\n");
-    EXPECT_EQ(errorReportText(""), "");
 }
 
 }  // namespace

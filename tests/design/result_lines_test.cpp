@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "design/extended.h"
-#include "design/failure.h"
+#include "failure/failure.h"
 #include "design/result_lines.h"
 
 using namespace valdrin;
@@ -65,11 +65,11 @@ TEST(ResultLines, LabelsAndLettersInFillOrder)
 TEST(ResultLines, FailuresFollowTheFillingOrder)
 {
     DesignState s;
-    EXPECT_EQ(failureOf(s), failure_text::kInvalidOperation);  // 0 / 0 before any calculation
+    EXPECT_EQ(failureOf(s), failureText(FailureKind::InvalidOperation));  // 0 / 0 before any calculation
     s.d = 500;
-    EXPECT_EQ(failureOf(s), failure_text::kDivisionByZero);    // d / 0
+    EXPECT_EQ(failureOf(s), failureText(FailureKind::DivisionByZero));    // d / 0
     s.t = 1;
-    EXPECT_EQ(failureOf(s), failure_text::kInvalidOperation);  // steel ratio 0 / 0
+    EXPECT_EQ(failureOf(s), failureText(FailureKind::InvalidOperation));  // steel ratio 0 / 0
     s.Aa = 1;
     EXPECT_EQ(failureOf(s), "");
 }

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <stdexcept>
+
+#include "failure/failure.h"
 
 namespace valdrin::ui {
 
@@ -37,7 +38,7 @@ public:
         : handle_(iconv_open(to, from)), characterLength_(characterLength)
     {
         if (handle_ == reinterpret_cast<iconv_t>(-1))
-            throw std::runtime_error("GB2312 conversion is not available");
+            throw Failure(FailureKind::CodePageMissing);
     }
     ~Converter() { iconv_close(handle_); }
     Converter(const Converter&) = delete;

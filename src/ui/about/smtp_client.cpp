@@ -7,19 +7,20 @@
 #include <QTimer>
 #include <utility>
 
-#include "design/failure.h"
+#include "failure/failure.h"
 #include "gb2312.h"
 #include "mail_text.h"
-#include "smtp_texts.h"
 
 namespace valdrin::ui {
 
 namespace {
 
-[[noreturn]] void fail(const char* text) { throw Failure(text); }
-[[noreturn]] void fail(const QString& text) { throw Failure(text.toStdString()); }
+[[noreturn]] void fail(FailureKind kind) { throw Failure(kind); }
 // The reply line as the server sent it, line end included, read in the mail's code page.
-[[noreturn]] void failWithReply(const SmtpReply& reply) { fail(fromGb2312(reply.line)); }
+[[noreturn]] void failWithReply(const SmtpReply& reply)
+{
+    throw Failure(FailureKind::ServerRefused, fromGb2312(reply.line).toStdString());
+}
 
 }  // namespace
 
@@ -44,7 +45,7 @@ bool SmtpClient::isConnected() const { return socket_->state() != QAbstractSocke
 void SmtpClient::connectToServer()
 {
     if (isConnected())
-        fail(smtp_text::kAlreadyConnected);
+        fail(FailureKind::AlreadyConnected);
 
     openConnection(resolveHost());
 
@@ -55,18 +56,18 @@ void SmtpClient::connectToServer()
     }
     if (command(QStringLiteral("HELO ") + UserID).code >= 300) {
         quitAfterRefusal();
-        fail(smtp_text::kAuthenticationFailed);
+        fail(FailureKind::AuthenticationFailed);
     }
 }
 
 void SmtpClient::sendMail()
 {
     if (socket_->state() != QAbstractSocket::ConnectedState)
-        fail(smtp_text::kNotConnected);
+        fail(FailureKind::NotConnected);
     const QStringList recipients =
         PostMessage.ToAddress + PostMessage.ToCarbonCopy + PostMessage.ToBlindCarbonCopy;
     if (PostMessage.FromAddress.isEmpty() || recipients.isEmpty())
-        fail(smtp_text::kIncompleteHeader);
+        fail(FailureKind::IncompleteHeader);
 
     refuseFrom(command(QStringLiteral("RSET")), 400);
     refuseFrom(command(QStringLiteral("MAIL FROM:<") + PostMessage.FromAddress + QLatin1Char('>')), 400);
@@ -111,10 +112,10 @@ QHostAddress SmtpClient::resolveHost()
     });
     if (!waitUntil([&found] { return found.has_value(); }, QDeadlineTimer(waitBound))) {
         QHostInfo::abortHostLookup(lookup);
-        timedOut(smtp_text::kWaitingForLookup);
+        timedOut(FailureKind::LookupTimedOut);
     }
     if (found->error() != QHostInfo::NoError || found->addresses().isEmpty())
-        fail(smtp_text::kNullRemoteAddress);
+        fail(FailureKind::NullRemoteAddress);
     // The mailer speaks IPv4 first, as its socket layer did; an IPv6-only name still works.
     for (const QHostAddress& candidate : found->addresses())
         if (candidate.protocol() == QAbstractSocket::IPv4Protocol)
@@ -133,7 +134,7 @@ void SmtpClient::openConnection(const QHostAddress& address)
         },
         QDeadlineTimer(waitBound));
     if (!settled)
-        timedOut(smtp_text::kWaitingForConnection);
+        timedOut(FailureKind::ConnectTimedOut);
     if (socket_->state() == QAbstractSocket::ConnectedState)
         return;
 
@@ -142,10 +143,12 @@ void SmtpClient::openConnection(const QHostAddress& address)
     case QAbstractSocket::NetworkError:  // host or network unreachable
     case QAbstractSocket::SocketTimeoutError:
     case QAbstractSocket::RemoteHostClosedError:
-        fail(smtp_text::kConnectionFailed);
+        fail(FailureKind::ConnectionFailed);
     default:
         // Any other failure of the connection request: its number and description.
-        fail(QString::number(static_cast<int>(socket_->error())) + QLatin1Char(':') + socket_->errorString());
+        throw Failure(FailureKind::ConnectionError,
+                      (QString::number(static_cast<int>(socket_->error())) + QLatin1Char(':') + socket_->errorString())
+                          .toStdString());
     }
 }
 
@@ -161,16 +164,16 @@ std::optional<SmtpReply> SmtpClient::readReply(bool closeIsAnAnswer)
         },
         QDeadlineTimer(waitBound));
     if (!settled)
-        timedOut(smtp_text::kWaitingForReply);
+        timedOut(FailureKind::ReplyTimedOut);
     if (!reply && !closeIsAnAnswer)
-        fail(smtp_text::kConnectionClosed);
+        fail(FailureKind::ConnectionClosed);
     return reply;
 }
 
 void SmtpClient::writeBytes(const QByteArray& bytes)
 {
     if (socket_->state() != QAbstractSocket::ConnectedState)
-        fail(smtp_text::kConnectionClosed);
+        fail(FailureKind::ConnectionClosed);
     socket_->write(bytes);
     // When the server drops the connection meanwhile, the reply that follows says so.
     const bool settled = waitUntil(
@@ -179,7 +182,7 @@ void SmtpClient::writeBytes(const QByteArray& bytes)
         },
         QDeadlineTimer(waitBound));
     if (!settled)
-        timedOut(smtp_text::kWaitingForWrite);
+        timedOut(FailureKind::WriteTimedOut);
 }
 
 SmtpReply SmtpClient::command(const QString& text)
@@ -229,12 +232,11 @@ bool SmtpClient::waitUntil(const std::function<bool()>& done, const QDeadlineTim
     return true;
 }
 
-void SmtpClient::timedOut(const char* waitingFor)
+void SmtpClient::timedOut(FailureKind wait)
 {
     socket_->abort();
     const double seconds = static_cast<double>(waitBound.count()) / 1000.0;
-    fail(QString::fromUtf8(smtp_text::kTimedOutPrefix) + QString::number(seconds) + QStringLiteral(" s waiting for ") +
-         QString::fromUtf8(waitingFor));
+    throw Failure(wait, QString::number(seconds).toStdString());
 }
 
 void SmtpClient::wake()

@@ -6,8 +6,8 @@
 // Each operation returns only when its part of the exchange is over. While it waits
 // (name lookup, connection, a reply, the socket taking the data) it runs a local
 // event loop, so the windows keep repainting; every wait is bounded by waitBound.
-// Failures are valdrin::Failure with the texts of smtp_texts.h or the server's
-// reply line exactly as received.
+// Failures are valdrin::Failure of the mail kinds; a refusing reply is shown as its
+// line exactly as received.
 
 #include <QHostAddress>
 #include <QObject>
@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 
+#include "failure/failure.h"
 #include "post_message.h"
 #include "smtp_reply.h"
 
@@ -68,7 +69,7 @@ private:
     void refuseFrom(const SmtpReply& reply, int limit);
     void quitAfterRefusal();
     bool waitUntil(const std::function<bool()>& done, const QDeadlineTimer& deadline);
-    [[noreturn]] void timedOut(const char* waitingFor);
+    [[noreturn]] void timedOut(FailureKind wait);
     void wake();
 
     QTcpSocket* socket_;

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "design/failure.h"
+#include "failure/failure.h"
 #include "design/texts.h"
 #include "message_box.h"
 

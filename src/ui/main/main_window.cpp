@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "design/calculation.h"
-#include "design/failure.h"
+#include "failure/failure.h"
 #include "design/texts.h"
 #include "selection_box.h"
 #include "ui/about/about_box.h"
@@ -134,7 +134,7 @@ QLineEdit* TForm1::fieldEdit(InputField field) const
     case InputField::fcEdit: return ui_.fcEdit;
     case InputField::faEdit: return ui_.faEdit;
     }
-    throw Failure(std::string("no such field: ") + fieldName(field));
+    throw Failure(FailureKind::InternalError, std::string("no such field: ") + fieldName(field));
 }
 
 std::string TForm1::fieldText(InputField field) { return fieldEdit(field)->text().toStdString(); }
@@ -145,7 +145,7 @@ void TForm1::rejectText(InputField field, int position)
                  MessageIcon::Warning});
     QLineEdit* edit = fieldEdit(field);
     if (!edit->isEnabled() || !edit->isVisible())
-        throw Failure(failure_text::kCannotFocus);
+        throw Failure(FailureKind::CannotFocus);
     edit->setFocus(Qt::OtherFocusReason);
 
     // Select the offending character; past the end the caret simply stands after the

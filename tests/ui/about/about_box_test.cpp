@@ -16,7 +16,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "design/failure.h"
+#include "failure/failure.h"
 #include "scripted_smtp_server.h"
 #include "ui/about/about_box.h"
 #include "ui/about/about_dialog.h"

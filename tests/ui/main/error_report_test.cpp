@@ -3,7 +3,7 @@
 
 #include <QtTest>
 
-#include "design/failure.h"
+#include "failure/failure.h"
 #include "form_fixture.h"
 #include "ui/common/error_report.h"
 
@@ -39,7 +39,8 @@ void ErrorReportTest::fullStop()
     QFETCH(QString, message);
     QFETCH(QString, shown);
     CapturedBoxes boxes;
-    guarded([&] { throw valdrin::Failure(message.toStdString()); });
+    // A refusing server's line is shown as received, so it carries any text.
+    guarded([&] { throw valdrin::Failure(valdrin::FailureKind::ServerRefused, message.toStdString()); });
     QCOMPARE(boxes.boxes(), QStringList{QStringLiteral("Valdrin|") + shown + QStringLiteral("|S")});
 }
 
@@ -52,23 +53,29 @@ void ErrorReportTest::mouseGrabIsReleased()
     QCOMPARE(QWidget::mouseGrabber(), &window);
     QWidget* grabberDuringReport = &window;
     setMessagePresenter([&](const MessageRequest&) { grabberDuringReport = QWidget::mouseGrabber(); });
-    guarded([] { throw valdrin::Failure(valdrin::failure_text::kDivisionByZero); });
+    guarded([] { throw valdrin::Failure(valdrin::FailureKind::DivisionByZero); });
     setMessagePresenter({});
     QCOMPARE(grabberDuringReport, nullptr);
     QCOMPARE(QWidget::mouseGrabber(), nullptr);
 }
 
+// What the handler did before the failure stays as it stood, the report is all that is
+// shown, and the next handler runs as usual.
 void ErrorReportTest::handlerIsAbandonedAtTheFailure()
 {
     CapturedBoxes boxes;
-    int reached = 0;
+    QLabel display(QStringLiteral("  mm"));
     guarded([&] {
-        reached = 1;
-        throw valdrin::Failure(valdrin::failure_text::kCannotFocus);
-        reached = 2;  // never runs
+        display.setText(QStringLiteral("44mm"));
+        throw valdrin::Failure(valdrin::FailureKind::CannotFocus);
     });
-    QCOMPARE(reached, 1);
+    QCOMPARE(display.text(), QStringLiteral("44mm"));
     QCOMPARE(boxes.boxes(), QStringList{stopBox("Cannot focus a disabled or invisible window.")});
+
+    bool nextHandlerRan = false;
+    guarded([&] { nextHandlerRan = true; });
+    QVERIFY(nextHandlerRan);
+    QCOMPARE(boxes.boxes().size(), 1);
 }
 
 QTEST_MAIN(ErrorReportTest)

@@ -10,7 +10,7 @@
 #include <map>
 
 #include "design/column_design.h"
-#include "design/failure.h"
+#include "failure/failure.h"
 #include "results_probe.h"
 #include "ui/common/fonts.h"
 #include "ui/results/ok_bottom_dlg.h"
@@ -231,21 +231,21 @@ private slots:
         QTest::addColumn<QString>("message");
         DesignState zero;
         QTest::newRow("nothing calculated yet: 0 / 0")
-            << zero << QString::fromLatin1(failure_text::kInvalidOperation);
+            << zero << QString::fromStdString(failureText(FailureKind::InvalidOperation));
         DesignState noTrial = initialCalculation();
         noTrial.t = 0;
         QTest::newRow("stopped before the first trial: d / 0")
-            << noTrial << QString::fromLatin1(failure_text::kDivisionByZero);
+            << noTrial << QString::fromStdString(failureText(FailureKind::DivisionByZero));
         DesignState bothFail;
         bothFail.d = 500;
         QTest::newRow("ratio fails before the steel ratio")
-            << bothFail << QString::fromLatin1(failure_text::kDivisionByZero);
+            << bothFail << QString::fromStdString(failureText(FailureKind::DivisionByZero));
         DesignState noArea;
         noArea.d = 2;
         noArea.t = 1;
         noArea.Le = 4500;
         QTest::newRow("no trial with a positive inner radius: steel ratio 0 / 0")
-            << noArea << QString::fromLatin1(failure_text::kInvalidOperation);
+            << noArea << QString::fromStdString(failureText(FailureKind::InvalidOperation));
     }
 
     // Nothing is shown, the failure reaches the caller, and the dialog is destroyed.

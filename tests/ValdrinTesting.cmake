@@ -1,14 +1,12 @@
-# One helper per kind of test, so every test target gets the same warnings and wiring.
+# One helper per kind of test, so every test target gets the same flags and wiring.
 find_package(GTest REQUIRED)
-
-set(VALDRIN_TEST_WARNINGS -Wall -Wextra -Wconversion -Wno-sign-conversion)
+find_package(Qt6 COMPONENTS Test)
 
 # valdrin_gtest(NAME sources... LIBS libs...)
 function(valdrin_gtest name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
-  target_compile_options(${name} PRIVATE ${VALDRIN_TEST_WARNINGS})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main valdrin_flags)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
 
@@ -16,8 +14,7 @@ endfunction()
 function(valdrin_qtest name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
-  target_compile_options(${name} PRIVATE ${VALDRIN_TEST_WARNINGS})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test valdrin_flags)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 endfunction()

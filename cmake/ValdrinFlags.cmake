@@ -1,0 +1,10 @@
+# Build flags shared by every target of the project, as usage requirements: each
+# target links valdrin_flags (PRIVATE), so all of them compile with the same warnings,
+# and under VALDRIN_SANITIZE with the same sanitizers.
+add_library(valdrin_flags INTERFACE)
+target_compile_options(valdrin_flags INTERFACE -Wall -Wextra -Wconversion -Wno-sign-conversion)
+if(VALDRIN_SANITIZE)
+  target_compile_options(valdrin_flags INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(valdrin_flags INTERFACE -fsanitize=address,undefined)
+endif()

@@ -1,0 +1,60 @@
+#pragma once
+// Every failure of the program is a valdrin::Failure: a kind from the catalogue below
+// and the exact text the user sees. The design core, the window and the mail client
+// all throw it; the window's general error report and the command line's "error"
+// outcome are the places where it is shown.
+
+#include <stdexcept>
+#include <string>
+
+namespace valdrin {
+
+enum class FailureKind {
+    // Checked extended arithmetic.
+    DivisionByZero,    // a finite, non-zero value divided by zero
+    InvalidOperation,  // 0/0, inf/inf, inf-inf, 0*inf, or the square root of a negative number
+    Overflow,          // a finite operation leaving the extended range, or a store that does not fit a double
+
+    // Field reading.
+    CannotFocus,  // the keyboard focus sent to a field that is disabled or hidden
+
+    // The mail client.
+    NullRemoteAddress,     // the mail server's name has no address
+    ConnectionFailed,      // the connection was refused, unreachable or timed out by the system
+    ConnectionError,       // any other failure to connect; detail: "<number>:<description>"
+    AlreadyConnected,      // connect while a connection is still open
+    AuthenticationFailed,  // HELO refused
+    IncompleteHeader,      // send without a sender or without a recipient
+    NotConnected,          // send without a connection
+    ConnectionClosed,      // the server dropped the connection while a reply was awaited
+    ServerRefused,         // a refusing reply; detail: its last line exactly as received
+    LookupTimedOut,        // the name lookup outlasted its bound; detail: the bound in seconds
+    ConnectTimedOut,       // the connection outlasted its bound; detail: the bound in seconds
+    ReplyTimedOut,         // a reply outlasted its bound; detail: the bound in seconds
+    WriteTimedOut,         // the server took the data slower than the bound; detail: the bound in seconds
+    CodePageMissing,       // the system cannot convert to and from GB2312
+
+    // A case the program's own logic rules out; detail: what happened.
+    InternalError,
+};
+
+class Failure : public std::runtime_error {
+public:
+    // The kind's text, completed by detail where the kind says what detail is.
+    explicit Failure(FailureKind kind, const std::string& detail = {});
+
+    FailureKind kind() const { return kind_; }
+
+private:
+    FailureKind kind_;
+};
+
+// The text of a failure of this kind with this detail.
+std::string failureText(FailureKind kind, const std::string& detail = {});
+
+// The text the general error report shows for a failure's message: a full stop is
+// appended when the last byte sorts after "." (so texts ending in "!", "." or a
+// line break are left alone).
+std::string errorReportText(const std::string& message);
+
+}  // namespace valdrin

@@ -1,0 +1,72 @@
+// The failure catalogue: every kind's text exactly as the user reads it, and the full
+// stop of the general error report.
+
+#include <gtest/gtest.h>
+
+#include "failure/failure.h"
+
+namespace valdrin {
+namespace {
+
+struct TextCase {
+    const char* name;
+    FailureKind kind;
+    const char* detail;
+    const char* text;
+};
+
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+
+class FailureTexts : public testing::TestWithParam<TextCase> {};
+
+TEST_P(FailureTexts, CarryKindAndExactText)
+{
+    const TextCase& c = GetParam();
+    const Failure failure(c.kind, c.detail);
+    EXPECT_EQ(failure.kind(), c.kind);
+    EXPECT_STREQ(failure.what(), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogue, FailureTexts,
+    testing::Values(
+        TextCase{"DivisionByZero", FailureKind::DivisionByZero, "", "Floating point division by zero"},
+        TextCase{"InvalidOperation", FailureKind::InvalidOperation, "", "Invalid floating point operation"},
+        TextCase{"Overflow", FailureKind::Overflow, "", "Floating point overflow"},
+        TextCase{"CannotFocus", FailureKind::CannotFocus, "", "Cannot focus a disabled or invisible window"},
+        TextCase{"NullRemoteAddress", FailureKind::NullRemoteAddress, "", "Null Remote Address"},
+        TextCase{"ConnectionFailed", FailureKind::ConnectionFailed, "", "Connection Failed"},
+        TextCase{"ConnectionError", FailureKind::ConnectionError, "7:Proxy refused", "7:Proxy refused"},
+        TextCase{"AlreadyConnected", FailureKind::AlreadyConnected, "", "Already connected"},
+        TextCase{"AuthenticationFailed", FailureKind::AuthenticationFailed, "", "Authentication failed"},
+        TextCase{"IncompleteHeader", FailureKind::IncompleteHeader, "", "Incomplete Header"},
+        TextCase{"NotConnected", FailureKind::NotConnected, "", "Not Connected"},
+        TextCase{"ConnectionClosed", FailureKind::ConnectionClosed, "", "Connection closed by the mail server"},
+        TextCase{"ServerRefused", FailureKind::ServerRefused, "451 try later\r\n", "451 try later\r\n"},
+        TextCase{"LookupTimedOut", FailureKind::LookupTimedOut, "30",
+                 "Timed out after 30 s waiting for the address of the mail server"},
+        TextCase{"ConnectTimedOut", FailureKind::ConnectTimedOut, "30",
+                 "Timed out after 30 s waiting for the connection to the mail server"},
+        TextCase{"ReplyTimedOut", FailureKind::ReplyTimedOut, "0.25",
+                 "Timed out after 0.25 s waiting for the reply of the mail server"},
+        TextCase{"WriteTimedOut", FailureKind::WriteTimedOut, "30",
+                 "Timed out after 30 s waiting for the mail server to take the data"},
+        TextCase{"CodePageMissing", FailureKind::CodePageMissing, "", "GB2312 conversion is not available"},
+        TextCase{"InternalError", FailureKind::InternalError, "no such field", "Internal error: no such field"}),
+    [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+
+TEST(ErrorReportText, AppendsAFullStopOnlyAfterBytesSortingAfterIt)
+{
+    EXPECT_EQ(errorReportText("Floating point overflow"), "Floating point overflow.");
+    EXPECT_EQ(errorReportText("Incomplete Header"), "Incomplete Header.");
+    EXPECT_EQ(errorReportText("Connection 10050"), "Connection 10050.");
+    EXPECT_EQ(errorReportText("a/"), "a/.");
+    EXPECT_EQ(errorReportText("\xe5\x80\xbc"), "\xe5\x80\xbc.");
+    EXPECT_EQ(errorReportText("Done!"), "Done!");
+    EXPECT_EQ(errorReportText("Done."), "Done.");
+    EXPECT_EQ(errorReportText("550 refused\r\n"), "550 refused\r\n");
+    EXPECT_EQ(errorReportText(""), "");
+}
+
+}  // namespace
+}  // namespace valdrin
