@@ -11,7 +11,7 @@ set -eu
 build=${1:-build}
 runs=${2:-40}
 bare="$build/bench/startup/startup_bare_dialog"
-form="$build/bench/startup/startup_form"
+form="$build/bench/startup/startup_main_window"
 for p in "$bare" "$form"; do
     [ -x "$p" ] || { echo "missing $p: build with -DVALDRIN_BUILD_BENCHMARKS=ON" >&2; exit 1; }
 done
@@ -28,11 +28,11 @@ fi
 
 json=$(mktemp)
 hyperfine -N --warmup 5 --runs "$runs" --export-json "$json" \
-    -n bare-dialog "$bare" -n one-label-dialog "$bare --text" -n valdrin-form "$form"
+    -n bare-dialog "$bare" -n one-label-dialog "$bare --text" -n main-window "$form"
 python3 - "$json" <<'PY'
 import json, sys
 r = {x["command"]: x["median"] * 1000 for x in json.load(open(sys.argv[1]))["results"]}
-b, t, f = r["bare-dialog"], r["one-label-dialog"], r["valdrin-form"]
+b, t, f = r["bare-dialog"], r["one-label-dialog"], r["main-window"]
 print(f"median ms: empty dialog {b:.1f}, dialog with one CJK label {t:.1f}, main window {f:.1f}; "
       f"main window / empty dialog {f / b:.2f}, main window / one-label dialog {f / t:.2f}")
 PY

@@ -13,8 +13,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QString::fromUtf8(valdrin::text::kApplicationTitle));
     valdrin::ui::installFontSubstitutes();
 
-    valdrin::ui::TForm1 form;
-    form.show();
+    valdrin::ui::MainWindow window;
+    window.show();
     app.exec();
     return 0;
 }

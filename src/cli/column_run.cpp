@@ -28,7 +28,7 @@ public:
     {
         rejectedField = fieldName(field);
         rejectedPosition = position;
-        if ((field == InputField::fcEdit && !fcEnabled_) || (field == InputField::faEdit && !faEnabled_))
+        if ((field == InputField::ConcreteStrength && !fcEnabled_) || (field == InputField::SteelStrength && !faEnabled_))
             throw Failure(FailureKind::CannotFocus);
     }
 
@@ -39,12 +39,12 @@ private:
     static Input inputOf(InputField field)
     {
         switch (field) {
-        case InputField::DEdit: return Input::d;
-        case InputField::LeEdit: return Input::Le;
-        case InputField::NEdit: return Input::N;
-        case InputField::MEdit: return Input::M;
-        case InputField::fcEdit: return Input::fc;
-        case InputField::faEdit: return Input::fa;
+        case InputField::Diameter: return Input::d;
+        case InputField::EffectiveLength: return Input::Le;
+        case InputField::AxialForce: return Input::N;
+        case InputField::Moment: return Input::M;
+        case InputField::ConcreteStrength: return Input::fc;
+        case InputField::SteelStrength: return Input::fa;
         }
         return Input::d;
     }

@@ -117,10 +117,10 @@ bool readInputs(DesignState& s, FieldPort& port, int concreteIndex, int steelInd
         if (auto v = readReal(s, field, port.fieldText(field), port))
             member = *v;
     };
-    readInto(s.d, InputField::DEdit);
-    readInto(s.Le, InputField::LeEdit);
-    readInto(s.N, InputField::NEdit);
-    readInto(s.M, InputField::MEdit);
+    readInto(s.d, InputField::Diameter);
+    readInto(s.Le, InputField::EffectiveLength);
+    readInto(s.N, InputField::AxialForce);
+    readInto(s.M, InputField::Moment);
     s.grade = concreteGrade(concreteIndex);
     s.steelKind = steelKindOf(steelIndex);
     return s.valid;
@@ -132,11 +132,11 @@ CalculationOutcome designFromInputs(DesignState& s, FieldPort& port, TrialObserv
     auto customRead = [&s, &port](InputField field) {
         return [&s, &port, field] { return readReal(s, field, port.fieldText(field), port); };
     };
-    if (auto fc = concreteStrength(s.grade, customRead(InputField::fcEdit)))
+    if (auto fc = concreteStrength(s.grade, customRead(InputField::ConcreteStrength)))
         s.fc = *fc;
     if (!s.valid)
         return CalculationOutcome::StoppedOnText;
-    if (auto fa = steelStrength(s.steelKind, s.t, customRead(InputField::faEdit)))
+    if (auto fa = steelStrength(s.steelKind, s.t, customRead(InputField::SteelStrength)))
         s.fa = *fa;
     if (!s.valid)
         return CalculationOutcome::StoppedOnText;

@@ -8,12 +8,12 @@ namespace valdrin {
 const char* fieldName(InputField field)
 {
     switch (field) {
-    case InputField::DEdit: return "DEdit";
-    case InputField::LeEdit: return "LeEdit";
-    case InputField::NEdit: return "NEdit";
-    case InputField::MEdit: return "MEdit";
-    case InputField::fcEdit: return "fcEdit";
-    case InputField::faEdit: return "faEdit";
+    case InputField::Diameter: return "DEdit";
+    case InputField::EffectiveLength: return "LeEdit";
+    case InputField::AxialForce: return "NEdit";
+    case InputField::Moment: return "MEdit";
+    case InputField::ConcreteStrength: return "fcEdit";
+    case InputField::SteelStrength: return "faEdit";
     }
     return "";
 }

@@ -9,8 +9,17 @@
 
 namespace valdrin {
 
-// The six fields the calculation reads, with the control names the window gives them.
-enum class InputField { DEdit, LeEdit, NEdit, MEdit, fcEdit, faEdit };
+// The six fields the calculation reads.
+enum class InputField {
+    Diameter,          // outer diameter d, mm
+    EffectiveLength,   // effective length Le, m
+    AxialForce,        // axial design force N, kN
+    Moment,            // design bending moment M, kN·m
+    ConcreteStrength,  // custom concrete strength fc, N/mm²
+    SteelStrength,     // custom steel strength fa, N/mm²
+};
+// The object name of the field's control in the main window ("DEdit" …), which is
+// also how the command line names the field in its reports.
 const char* fieldName(InputField field);
 
 class FieldPort {

@@ -30,20 +30,20 @@ struct FakeWindow : FieldPort {
     std::string fieldText(InputField f) override
     {
         switch (f) {
-        case InputField::DEdit: return in.d;
-        case InputField::LeEdit: return in.Le;
-        case InputField::NEdit: return in.N;
-        case InputField::MEdit: return in.M;
-        case InputField::fcEdit: return in.fc;
-        case InputField::faEdit: return in.fa;
+        case InputField::Diameter: return in.d;
+        case InputField::EffectiveLength: return in.Le;
+        case InputField::AxialForce: return in.N;
+        case InputField::Moment: return in.M;
+        case InputField::ConcreteStrength: return in.fc;
+        case InputField::SteelStrength: return in.fa;
         }
         return {};
     }
     void rejectText(InputField f, int position) override
     {
         rejected.emplace_back(f, position);
-        const bool disabled = (f == InputField::fcEdit && in.concrete != 7) ||
-                              (f == InputField::faEdit && in.steel != 3);
+        const bool disabled = (f == InputField::ConcreteStrength && in.concrete != 7) ||
+                              (f == InputField::SteelStrength && in.steel != 3);
         if (disabled)
             throw Failure(FailureKind::CannotFocus);
     }
@@ -236,7 +236,7 @@ TEST_F(Calculation, StopOnNumericTextKeepsEarlierResultsButFollowsTheBoxes)
     const DesignState before = state;
     EXPECT_EQ(run({.d = "600", .N = "x", .concrete = 2, .steel = 1}), CalculationOutcome::StoppedOnText);
     ASSERT_EQ(window.rejected.size(), 1u);
-    EXPECT_EQ(window.rejected[0], std::make_pair(InputField::NEdit, 1));
+    EXPECT_EQ(window.rejected[0], std::make_pair(InputField::AxialForce, 1));
     EXPECT_FALSE(state.valid);
     EXPECT_EQ(state.d, 600.0);
     EXPECT_EQ(state.Le, 4.5);  // metres again
@@ -251,7 +251,7 @@ TEST_F(Calculation, OnlyTheFirstBadFieldIsExamined)
 {
     run({.d = "a", .N = "1e400"});
     ASSERT_EQ(window.rejected.size(), 1u);
-    EXPECT_EQ(window.rejected[0].first, InputField::DEdit);
+    EXPECT_EQ(window.rejected[0].first, InputField::Diameter);
 }
 
 TEST_F(Calculation, InvalidCustomStrengthStopsWithThicknessZero)
@@ -262,7 +262,7 @@ TEST_F(Calculation, InvalidCustomStrengthStopsWithThicknessZero)
     EXPECT_EQ(state.t, 0);
     EXPECT_EQ(state.fa, faBefore);
     ASSERT_EQ(window.rejected.size(), 1u);
-    EXPECT_EQ(window.rejected[0], std::make_pair(InputField::fcEdit, 3));
+    EXPECT_EQ(window.rejected[0], std::make_pair(InputField::ConcreteStrength, 3));
 }
 
 TEST_F(Calculation, TypedConcreteTextReadsTheDisabledStrengthField)

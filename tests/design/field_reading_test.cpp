@@ -30,25 +30,25 @@ protected:
 
 TEST_F(ReadReal, AcceptedTextGivesTheRoundedDouble)
 {
-    EXPECT_EQ(readReal(state, InputField::LeEdit, "4.5", port), 4.5);
-    EXPECT_EQ(readReal(state, InputField::DEdit, "0.1", port), 0.1);
+    EXPECT_EQ(readReal(state, InputField::EffectiveLength, "4.5", port), 4.5);
+    EXPECT_EQ(readReal(state, InputField::Diameter, "0.1", port), 0.1);
     EXPECT_TRUE(state.valid);
     EXPECT_TRUE(port.rejected.empty());
 }
 
 TEST_F(ReadReal, BadTextIsReportedOnceAndLaterReadsAreInert)
 {
-    EXPECT_EQ(readReal(state, InputField::DEdit, "5 ", port), std::nullopt);
+    EXPECT_EQ(readReal(state, InputField::Diameter, "5 ", port), std::nullopt);
     EXPECT_FALSE(state.valid);
-    EXPECT_EQ(readReal(state, InputField::NEdit, "1e400", port), std::nullopt);  // not even parsed
-    EXPECT_EQ(readReal(state, InputField::MEdit, "x", port), std::nullopt);
+    EXPECT_EQ(readReal(state, InputField::AxialForce, "1e400", port), std::nullopt);  // not even parsed
+    EXPECT_EQ(readReal(state, InputField::Moment, "x", port), std::nullopt);
     ASSERT_EQ(port.rejected.size(), 1u);
-    EXPECT_EQ(port.rejected[0], std::make_pair(InputField::DEdit, 2));
+    EXPECT_EQ(port.rejected[0], std::make_pair(InputField::Diameter, 2));
 }
 
 TEST_F(ReadReal, OverflowThrowsWithoutWarningAndKeepsValid)
 {
-    EXPECT_THROW(readReal(state, InputField::LeEdit, "1e400", port), Failure);
+    EXPECT_THROW(readReal(state, InputField::EffectiveLength, "1e400", port), Failure);
     EXPECT_TRUE(state.valid);
     EXPECT_TRUE(port.rejected.empty());
 }
@@ -56,7 +56,7 @@ TEST_F(ReadReal, OverflowThrowsWithoutWarningAndKeepsValid)
 TEST_F(ReadReal, FocusFailureLeavesValidSet)
 {
     port.focusFails = true;
-    EXPECT_THROW(readReal(state, InputField::fcEdit, "abc", port), Failure);
+    EXPECT_THROW(readReal(state, InputField::ConcreteStrength, "abc", port), Failure);
     EXPECT_TRUE(state.valid);
 }
 

@@ -6,8 +6,8 @@
 #include <QPushButton>
 
 #include "design/calculation.h"
-#include "failure/failure.h"
 #include "design/texts.h"
+#include "failure/failure.h"
 #include "selection_box.h"
 #include "ui/about/about_box.h"
 #include "ui/common/error_report.h"
@@ -17,8 +17,8 @@
 namespace valdrin::ui {
 
 namespace {
-constexpr int kOtherConcrete = 7;  // "其它" in CCom
-constexpr int kOtherSteel = 3;     // "其它" in SteelCom
+constexpr int kOtherConcrete = 7;  // "其它" in the concrete box
+constexpr int kOtherSteel = 3;     // "其它" in the steel box
 
 void setAllEnabled(const QList<QWidget*>& widgets, bool enabled)
 {
@@ -27,10 +27,10 @@ void setAllEnabled(const QList<QWidget*>& widgets, bool enabled)
 }
 }  // namespace
 
-TForm1::TForm1(QWidget* parent)
+MainWindow::MainWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      ui_(buildForm1Controls(this)),
+      controls_(buildMainWindowControls(this)),
       resultsPresenter_(&showResultsDialog)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -38,30 +38,30 @@ TForm1::TForm1(QWidget* parent)
     // Fixed client area; QDialog centres a parentless dialog on the screen when shown.
     setFixedSize(357, 262);
 
-    connect(ui_.CCom, &SelectionBox::changed, this, &TForm1::CComChange);
-    connect(ui_.SteelCom, &SelectionBox::changed, this, &TForm1::SteelComChange);
-    connect(ui_.Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(ui_.Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(ui_.Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    connect(ui_.Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(controls_.concreteBox, &SelectionBox::changed, this, &MainWindow::onConcreteChanged);
+    connect(controls_.steelBox, &SelectionBox::changed, this, &MainWindow::onSteelChanged);
+    connect(controls_.calculateButton, &QPushButton::clicked, this, &MainWindow::onCalculate);
+    connect(controls_.aboutButton, &QPushButton::clicked, this, &MainWindow::onAbout);
+    connect(controls_.exitButton, &QPushButton::clicked, this, &MainWindow::onExit);
+    connect(controls_.moreButton, &QPushButton::clicked, this, &MainWindow::onMore);
     // "计  算" is the default button: Enter anywhere but on another button presses it.
-    ui_.Button1->setDefault(true);
-    FormCreate();
+    controls_.calculateButton->setDefault(true);
+    selectFirstEntries();
 }
 
-void TForm1::setResultsPresenter(ResultsPresenter presenter) { resultsPresenter_ = std::move(presenter); }
+void MainWindow::setResultsPresenter(ResultsPresenter presenter) { resultsPresenter_ = std::move(presenter); }
 
-void TForm1::FormCreate()
+void MainWindow::selectFirstEntries()
 {
     guarded([&] {
         // Selecting from code emits no change, so the custom groups stay as built.
-        ui_.CCom->setCurrentIndex(0);
-        ui_.SteelCom->setCurrentIndex(0);
-        ui_.LeEdit->setFocus();
+        controls_.concreteBox->setCurrentIndex(0);
+        controls_.steelBox->setCurrentIndex(0);
+        controls_.lengthEdit->setFocus();
     });
 }
 
-void TForm1::keyPressEvent(QKeyEvent* event)
+void MainWindow::keyPressEvent(QKeyEvent* event)
 {
     // Keys arrive here when the focused control leaves them: Enter from a field or a
     // box (a focused button presses itself), Esc from anywhere outside an open list.
@@ -69,35 +69,37 @@ void TForm1::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         event->accept();
-        ui_.Button1->click();
+        controls_.calculateButton->click();
         return;
     case Qt::Key_Escape:
         event->accept();
-        ui_.Button3->click();
+        controls_.exitButton->click();
         return;
     default:
         QDialog::keyPressEvent(event);
     }
 }
 
-void TForm1::CComChange()
+void MainWindow::onConcreteChanged()
 {
-    guarded([&] { setAllEnabled(ui_.concreteCustom, ui_.CCom->currentIndex() == kOtherConcrete); });
+    guarded([&] {
+        setAllEnabled(controls_.concreteCustomGroup, controls_.concreteBox->currentIndex() == kOtherConcrete);
+    });
 }
 
-void TForm1::SteelComChange()
+void MainWindow::onSteelChanged()
 {
-    guarded([&] { setAllEnabled(ui_.steelCustom, ui_.SteelCom->currentIndex() == kOtherSteel); });
+    guarded([&] { setAllEnabled(controls_.steelCustomGroup, controls_.steelBox->currentIndex() == kOtherSteel); });
 }
 
-void TForm1::Button1Click()
+void MainWindow::onCalculate()
 {
     guarded([&] {
         const CalculationOutcome outcome =
-            design_.calculate(*this, ui_.CCom->currentIndex(), ui_.SteelCom->currentIndex());
+            design_.calculate(*this, controls_.concreteBox->currentIndex(), controls_.steelBox->currentIndex());
         switch (outcome) {
         case CalculationOutcome::Found:
-            ui_.tStr->setText(QString::fromStdString(thicknessText(design_.state().t)));
+            controls_.thicknessDisplay->setText(QString::fromStdString(thicknessText(design_.state().t)));
             break;
         case CalculationOutcome::Insufficient:
             showMessage({QString::fromUtf8(text::kInsufficientCaption), QString::fromUtf8(text::kInsufficientSection),
@@ -109,37 +111,37 @@ void TForm1::Button1Click()
     });
 }
 
-void TForm1::Button2Click()
+void MainWindow::onAbout()
 {
     guarded([&] { showAboutBox(this); });
 }
 
-void TForm1::Button3Click()
+void MainWindow::onExit()
 {
     guarded([&] { close(); });
 }
 
-void TForm1::Button4Click()
+void MainWindow::onMore()
 {
     guarded([&] { resultsPresenter_(this, design_.resultsState()); });
 }
 
-QLineEdit* TForm1::fieldEdit(InputField field) const
+QLineEdit* MainWindow::fieldEdit(InputField field) const
 {
     switch (field) {
-    case InputField::DEdit: return ui_.DEdit;
-    case InputField::LeEdit: return ui_.LeEdit;
-    case InputField::NEdit: return ui_.NEdit;
-    case InputField::MEdit: return ui_.MEdit;
-    case InputField::fcEdit: return ui_.fcEdit;
-    case InputField::faEdit: return ui_.faEdit;
+    case InputField::Diameter: return controls_.diameterEdit;
+    case InputField::EffectiveLength: return controls_.lengthEdit;
+    case InputField::AxialForce: return controls_.forceEdit;
+    case InputField::Moment: return controls_.momentEdit;
+    case InputField::ConcreteStrength: return controls_.concreteStrengthEdit;
+    case InputField::SteelStrength: return controls_.steelStrengthEdit;
     }
     throw Failure(FailureKind::InternalError, std::string("no such field: ") + fieldName(field));
 }
 
-std::string TForm1::fieldText(InputField field) { return fieldEdit(field)->text().toStdString(); }
+std::string MainWindow::fieldText(InputField field) { return fieldEdit(field)->text().toStdString(); }
 
-void TForm1::rejectText(InputField field, int position)
+void MainWindow::rejectText(InputField field, int position)
 {
     showMessage({QString::fromUtf8(text::kDataErrorCaption), QString::fromUtf8(text::kNotARealNumber),
                  MessageIcon::Warning});

@@ -9,16 +9,16 @@
 
 #include "design/column_design.h"
 #include "design/field_reading.h"
-#include "form_controls.h"
+#include "main_window_controls.h"
 
 class QLineEdit;
 
 namespace valdrin::ui {
 
-class TForm1 : public QDialog, private FieldPort {
+class MainWindow : public QDialog, private FieldPort {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    explicit MainWindow(QWidget* parent = nullptr);
 
     // The calculation record (read-only), for whoever needs to look at the last result.
     const ColumnDesign& design() const { return design_; }
@@ -29,17 +29,19 @@ public:
     void setResultsPresenter(ResultsPresenter presenter);
 
 protected:
+    // Enter runs the calculation, Esc ends the program (see the definition).
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // Event handlers; each body runs inside guarded().
-    void FormCreate();
-    void CComChange();
-    void SteelComChange();
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
+    // Event handlers; each body runs inside guarded(), so a failure reaches the
+    // general error report and abandons only that handler.
+    void selectFirstEntries();  // on creation: "C30" and "3号钢", without change handlers
+    void onConcreteChanged();   // enables the custom concrete group for "其它" only
+    void onSteelChanged();      // enables the custom steel group for "其它" only
+    void onCalculate();         // "计  算": the thickness search, then the display or a warning
+    void onAbout();             // "关  于": the About dialog
+    void onExit();              // "退  出": closes the window, which ends the program
+    void onMore();              // "更多...": the results of the last calculation
 
     // FieldPort
     std::string fieldText(InputField field) override;
@@ -47,7 +49,7 @@ private:
 
     QLineEdit* fieldEdit(InputField field) const;
 
-    Form1Controls ui_;
+    MainWindowControls controls_;
     ColumnDesign design_;
     ResultsPresenter resultsPresenter_;
 };

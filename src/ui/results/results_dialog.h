@@ -1,8 +1,29 @@
 #pragma once
-#include <QWidget>
+// The results dialog "计算结果" behind "更多...": the fourteen lines of the last
+// calculation in two columns on a raised panel, and an OK button. It computes
+// nothing; the lines come from the design core.
+
+#include <QDialog>
+
 #include "design/design_state.h"
+#include "design/result_lines.h"
+
+class QKeyEvent;
 
 namespace valdrin::ui {
+
+class ResultsDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit ResultsDialog(QWidget* owner);
+
+    // Sets the fourteen lines, in their order, each label sized to its new text.
+    void fill(const ResultLines& lines);
+
+protected:
+    // Esc does nothing: the dialog has no cancel button.
+    void keyPressEvent(QKeyEvent* event) override;
+};
 
 // "更多...": creates the results dialog owned by owner, fills its fourteen lines from
 // the state, shows it modally and destroys it on every exit path. When a line cannot

@@ -3,7 +3,7 @@
 
 #include <QtTest>
 
-#include "form_fixture.h"
+#include "ui/main/main_window_fixture.h"
 #include "ui/common/fonts.h"
 
 using namespace valdrin::ui;
@@ -13,7 +13,7 @@ namespace {
 const QStringList kInitialInputs = {"DEdit=500", "LeEdit=4.5", "NEdit=5000", "MEdit=1000"};
 
 // Types "field=text" entries, in order, into their fields.
-void typeAll(ShownForm& shown, const QStringList& entries)
+void typeAll(MainWindowFixture& shown, const QStringList& entries)
 {
     for (const QString& entry : entries) {
         const qsizetype eq = entry.indexOf(QLatin1Char('='));
@@ -37,13 +37,14 @@ private slots:
 
 void CalculationWindowTest::initialInputsGive44mm()
 {
-    ShownForm shown;
+    MainWindowFixture shown;
+    QVERIFY(shown.isReady());
     CapturedBoxes boxes;
     QCOMPARE(shown.display(), QStringLiteral("  mm"));
     shown.pressEnter();
     QCOMPARE(shown.display(), QStringLiteral("44mm"));
     QCOMPARE(boxes.boxes(), QStringList{});
-    const valdrin::DesignState& s = shown.form().design().state();
+    const valdrin::DesignState& s = shown.mainWindow().design().state();
     QCOMPARE(s.t, 44);
     QCOMPARE(s.Le, 4500.0);
     QCOMPARE(s.grade, 30);
@@ -51,7 +52,7 @@ void CalculationWindowTest::initialInputsGive44mm()
     // The same inputs again give the same record.
     const valdrin::DesignState first = s;
     shown.pressEnter();
-    QVERIFY(shown.form().design().state() == first);
+    QVERIFY(shown.mainWindow().design().state() == first);
 }
 
 void CalculationWindowTest::failuresLeaveTheDisplay_data()
@@ -93,7 +94,9 @@ void CalculationWindowTest::failuresLeaveTheDisplay()
     QFETCH(int, caret);
     QFETCH(QString, selected);
 
-    ShownForm shown;
+    MainWindowFixture shown;
+
+    QVERIFY(shown.isReady());
     CapturedBoxes boxes;
     shown.typeInto(QStringLiteral("MEdit"), QStringLiteral("0"));
     shown.pressEnter();
@@ -125,14 +128,15 @@ void CalculationWindowTest::failuresLeaveTheDisplay()
 // after it keep what the calculation before left, and the record stays usable.
 void CalculationWindowTest::overflowStopsReadingAtItsField()
 {
-    ShownForm shown;
+    MainWindowFixture shown;
+    QVERIFY(shown.isReady());
     CapturedBoxes boxes;
     shown.pressEnter();
     QCOMPARE(shown.display(), QStringLiteral("44mm"));
     typeAll(shown, {"DEdit=600", "LeEdit=1e400", "NEdit=y"});
     shown.pressEnter();
     QCOMPARE(boxes.boxes(), QStringList{stopBox("Floating point overflow.")});
-    const valdrin::DesignState& s = shown.form().design().state();
+    const valdrin::DesignState& s = shown.mainWindow().design().state();
     QCOMPARE(s.d, 600.0);
     QCOMPARE(s.Le, 4500.0);
     QCOMPARE(s.N, 5000.0);
@@ -143,9 +147,10 @@ void CalculationWindowTest::overflowStopsReadingAtItsField()
 // bad text draws the warning, and focusing it fails into the error report.
 void CalculationWindowTest::typedConcreteWithBadCustomStrength()
 {
-    ShownForm shown;
+    MainWindowFixture shown;
+    QVERIFY(shown.isReady());
     CapturedBoxes boxes;
-    shown.pick(QStringLiteral("CCom"), 7);
+    QVERIFY(shown.pick(QStringLiteral("CCom"), 7));
     shown.typeInto(QStringLiteral("fcEdit"), QStringLiteral("abc"));
     shown.typeInto(QStringLiteral("CCom"), QStringLiteral("C40"));
     QCOMPARE(shown.box(QStringLiteral("CCom"))->currentIndex(), -1);
@@ -155,11 +160,11 @@ void CalculationWindowTest::typedConcreteWithBadCustomStrength()
     QCOMPARE(shown.display(), QStringLiteral("  mm"));
     QCOMPARE(shown.focused(), shown.find(QStringLiteral("CCom")));
     QCOMPARE(shown.edit(QStringLiteral("fcEdit"))->text(), QStringLiteral("abc"));
-    QCOMPARE(shown.form().design().state().t, 0);
+    QCOMPARE(shown.mainWindow().design().state().t, 0);
 
     // A listed grade again: the calculation runs normally.
     boxes.clear();
-    shown.pick(QStringLiteral("CCom"), 0);
+    QVERIFY(shown.pick(QStringLiteral("CCom"), 0));
     shown.pressEnter();
     QCOMPARE(boxes.boxes(), QStringList{});
     QCOMPARE(shown.display(), QStringLiteral("44mm"));
@@ -167,9 +172,10 @@ void CalculationWindowTest::typedConcreteWithBadCustomStrength()
 
 void CalculationWindowTest::badCustomSteelStrength()
 {
-    ShownForm shown;
+    MainWindowFixture shown;
+    QVERIFY(shown.isReady());
     CapturedBoxes boxes;
-    shown.pick(QStringLiteral("SteelCom"), 3);
+    QVERIFY(shown.pick(QStringLiteral("SteelCom"), 3));
     shown.typeInto(QStringLiteral("faEdit"), QStringLiteral("21 5"));
     shown.edit(QStringLiteral("DEdit"))->setFocus(Qt::TabFocusReason);
     shown.pressEnter();

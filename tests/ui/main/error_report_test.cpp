@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "failure/failure.h"
-#include "form_fixture.h"
+#include "ui/main/main_window_fixture.h"
 #include "ui/common/error_report.h"
 
 using namespace valdrin::ui;

@@ -2,7 +2,7 @@
 
 #include <QtTest>
 
-#include "form_fixture.h"
+#include "ui/main/main_window_fixture.h"
 #include "ui/common/fonts.h"
 
 using namespace valdrin::ui;
@@ -54,13 +54,15 @@ void MainWindowKeysTest::tabOrder()
     QFETCH(int, steel);
     QFETCH(QStringList, order);
 
-    ShownForm shown;
+    MainWindowFixture shown;
+
+    QVERIFY(shown.isReady());
     // The first field in the tab order has the focus at start.
     QCOMPARE(shown.focused(), shown.find(QStringLiteral("LeEdit")));
     if (concrete)
-        shown.pick(QStringLiteral("CCom"), concrete);
+        QVERIFY(shown.pick(QStringLiteral("CCom"), concrete));
     if (steel)
-        shown.pick(QStringLiteral("SteelCom"), steel);
+        QVERIFY(shown.pick(QStringLiteral("SteelCom"), steel));
     shown.edit(QStringLiteral("LeEdit"))->setFocus(Qt::OtherFocusReason);
     for (qsizetype i = 1; i < order.size(); ++i) {
         QTest::keyClick(shown.focused(), Qt::Key_Tab);
@@ -85,7 +87,9 @@ void MainWindowKeysTest::pickingOtherEnablesItsGroup()
     QFETCH(QStringList, group);
     QFETCH(QStringList, untouched);
 
-    ShownForm shown;
+    MainWindowFixture shown;
+
+    QVERIFY(shown.isReady());
     auto enabledCount = [&](const QStringList& names) {
         int n = 0;
         for (const QString& name : names)
@@ -93,15 +97,15 @@ void MainWindowKeysTest::pickingOtherEnablesItsGroup()
         return n;
     };
     QCOMPARE(enabledCount(group), 0);
-    shown.pick(box, other);
+    QVERIFY(shown.pick(box, other));
     QCOMPARE(shown.box(box)->currentIndex(), other);
     QCOMPARE(shown.box(box)->currentText(), QStringLiteral("其它"));
     QCOMPARE(enabledCount(group), 9);
     QCOMPARE(enabledCount(untouched), 0);
     // Every other entry greys the group again.
     for (int index = 0; index < other; ++index) {
-        shown.pick(box, other);
-        shown.pick(box, index);
+        QVERIFY(shown.pick(box, other));
+        QVERIFY(shown.pick(box, index));
         QCOMPARE(shown.box(box)->currentIndex(), index);
         QCOMPARE(enabledCount(group), 0);
     }
@@ -131,11 +135,13 @@ void MainWindowKeysTest::typedTextSelectsNoEntry()
     QFETCH(QString, customEdit);
     QFETCH(QString, customText);
 
-    ShownForm shown;
+    MainWindowFixture shown;
+
+    QVERIFY(shown.isReady());
     CapturedBoxes boxes;
     QComboBox* combo = shown.box(box);
     const int entries = combo->count();
-    shown.pick(box, other);
+    QVERIFY(shown.pick(box, other));
     shown.typeInto(customEdit, customText);
 
     // Each typed character counts as a change: after the first one no entry is
@@ -161,7 +167,7 @@ void MainWindowKeysTest::typedTextSelectsNoEntry()
     QCOMPARE(combo->count(), entries);
 
     // Picking an entry afterwards selects it again.
-    shown.pick(box, other);
+    QVERIFY(shown.pick(box, other));
     QCOMPARE(combo->currentIndex(), other);
     QVERIFY(shown.find(customEdit)->isEnabled());
 }
@@ -186,11 +192,13 @@ void MainWindowKeysTest::enterPressesTheRightButton()
     QFETCH(int, resultsShown);
     QFETCH(bool, open);
 
-    ShownForm shown;
+    MainWindowFixture shown;
+
+    QVERIFY(shown.isReady());
     CapturedBoxes boxes;
     int shownResults = 0;
-    shown.form().setResultsPresenter([&](QWidget* owner, const valdrin::DesignState&) {
-        QCOMPARE(owner, &shown.form());
+    shown.mainWindow().setResultsPresenter([&](QWidget* owner, const valdrin::DesignState&) {
+        QCOMPARE(owner, &shown.mainWindow());
         ++shownResults;
     });
     shown.find(focus)->setFocus(Qt::TabFocusReason);
@@ -198,7 +206,7 @@ void MainWindowKeysTest::enterPressesTheRightButton()
     shown.pressEnter();
     QCOMPARE(shown.display(), display);
     QCOMPARE(shownResults, resultsShown);
-    QCOMPARE(shown.form().isVisible(), open);
+    QCOMPARE(shown.mainWindow().isVisible(), open);
     QCOMPARE(boxes.boxes(), QStringList{});
 }
 
@@ -206,7 +214,8 @@ void MainWindowKeysTest::enterPressesTheRightButton()
 // any calculation its lines cannot be computed and the error report says why.
 void MainWindowKeysTest::enterOnMoreOpensTheResults()
 {
-    ShownForm shown;
+    MainWindowFixture shown;
+    QVERIFY(shown.isReady());
     CapturedBoxes boxes;
     shown.button(QStringLiteral("Button4"))->setFocus(Qt::TabFocusReason);
     shown.pressEnter();
@@ -222,7 +231,7 @@ void MainWindowKeysTest::enterOnMoreOpensTheResults()
     QString modalSeen;
     QTimer::singleShot(0, [&] {
         if (QWidget* modal = QApplication::activeModalWidget()) {
-            modalSeen = modal->parentWidget() == &shown.form() ? QStringLiteral("owned") : QStringLiteral("stray");
+            modalSeen = modal->parentWidget() == &shown.mainWindow() ? QStringLiteral("owned") : QStringLiteral("stray");
             modal->close();
         }
     });
@@ -236,36 +245,39 @@ void MainWindowKeysTest::enterOnMoreOpensTheResults()
 void MainWindowKeysTest::escClosesTheWindow()
 {
     for (const char* focus : {"DEdit", "CCom", "Button1", "Button4"}) {
-        ShownForm shown;
+        MainWindowFixture shown;
+        QVERIFY(shown.isReady());
         shown.find(QLatin1String(focus))->setFocus(Qt::TabFocusReason);
         QTest::keyClick(shown.focused(), Qt::Key_Escape);
-        QVERIFY2(!shown.form().isVisible(), focus);
+        QVERIFY2(!shown.mainWindow().isVisible(), focus);
     }
 }
 
 void MainWindowKeysTest::escFirstClosesAnOpenList()
 {
-    ShownForm shown;
+    MainWindowFixture shown;
+    QVERIFY(shown.isReady());
     QComboBox* combo = shown.box(QStringLiteral("SteelCom"));
     combo->setFocus(Qt::TabFocusReason);
     QTest::keyClick(combo, Qt::Key_F4);
     QVERIFY(combo->view()->isVisible());
     QTest::keyClick(combo->view(), Qt::Key_Escape);
     QVERIFY(!combo->view()->isVisible());
-    QVERIFY(shown.form().isVisible());
+    QVERIFY(shown.mainWindow().isVisible());
     QCOMPARE(combo->currentIndex(), 0);
     QTest::keyClick(shown.focused(), Qt::Key_Escape);
-    QVERIFY(!shown.form().isVisible());
+    QVERIFY(!shown.mainWindow().isVisible());
 }
 
 void MainWindowKeysTest::mouseClicks()
 {
-    ShownForm shown;
+    MainWindowFixture shown;
+    QVERIFY(shown.isReady());
     CapturedBoxes boxes;
     QTest::mouseClick(shown.button(QStringLiteral("Button1")), Qt::LeftButton);
     QCOMPARE(shown.display(), QStringLiteral("44mm"));
     QTest::mouseClick(shown.button(QStringLiteral("Button3")), Qt::LeftButton);
-    QVERIFY(!shown.form().isVisible());
+    QVERIFY(!shown.mainWindow().isVisible());
     QCOMPARE(boxes.boxes(), QStringList{});
 }
 

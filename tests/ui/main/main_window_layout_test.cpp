@@ -4,7 +4,7 @@
 #include <QFrame>
 #include <QtTest>
 
-#include "form_fixture.h"
+#include "ui/main/main_window_fixture.h"
 #include "ui/common/fonts.h"
 
 using namespace valdrin::ui;
@@ -26,8 +26,9 @@ private slots:
 
 void MainWindowLayoutTest::window()
 {
-    ShownForm shown;
-    TForm1& form = shown.form();
+    MainWindowFixture shown;
+    QVERIFY(shown.isReady());
+    MainWindow& form = shown.mainWindow();
     QCOMPARE(form.objectName(), QStringLiteral("Form1"));
     QCOMPARE(form.windowTitle(), QStringLiteral("Valdrin计算器"));
     QCOMPARE(form.size(), QSize(357, 262));
@@ -87,7 +88,9 @@ void MainWindowLayoutTest::controls()
     QFETCH(QString, text);
     QFETCH(bool, enabled);
 
-    ShownForm shown;
+    MainWindowFixture shown;
+
+    QVERIFY(shown.isReady());
     QWidget* w = shown.find(name);
     QCOMPARE(w->parentWidget()->objectName(), parent);
     QCOMPARE(w->geometry(), geometry);
@@ -156,7 +159,9 @@ void MainWindowLayoutTest::labels()
     QFETCH(int, pixels);
     QFETCH(bool, enabled);
 
-    ShownForm shown;
+    MainWindowFixture shown;
+
+    QVERIFY(shown.isReady());
     auto* label = shown.find<QLabel>(name);
     QCOMPARE(label->parentWidget()->objectName(), parent);
     QCOMPARE(label->text(), text);
@@ -173,7 +178,8 @@ void MainWindowLayoutTest::labels()
 // the raised exponent that sits over the blank of "X10 N/mm".
 void MainWindowLayoutTest::textsFitTheirPanels()
 {
-    ShownForm shown;
+    MainWindowFixture shown;
+    QVERIFY(shown.isReady());
     for (const char* panelName : {"Panel6", "Panel1", "Panel9", "Panel8", "Panel2"}) {
         auto* panel = shown.find<QFrame>(QLatin1String(panelName));
         QList<QPair<QString, QRect>> inks;
@@ -218,7 +224,8 @@ void MainWindowLayoutTest::textsFitTheirPanels()
 
 void MainWindowLayoutTest::colours()
 {
-    ShownForm shown;
+    MainWindowFixture shown;
+    QVERIFY(shown.isReady());
     const QColor blue(0, 0, 255);
     for (const char* name : {"DEdit", "LeEdit", "NEdit", "MEdit", "fcEdit", "EcEdit", "faEdit", "EaEdit", "CCom",
                              "SteelCom"})

@@ -13,7 +13,7 @@
 #include "failure/failure.h"
 #include "results_probe.h"
 #include "ui/common/fonts.h"
-#include "ui/results/ok_bottom_dlg.h"
+#include "ui/results/results_dialog.h"
 #include "ui/results/results_dialog.h"
 
 Q_DECLARE_METATYPE(valdrin::DesignState)
@@ -27,9 +27,9 @@ namespace {
 
 // The main window's fields as typed, for a calculation without the window.
 struct TypedFields : FieldPort {
-    std::map<InputField, std::string> text{{InputField::DEdit, "500"},   {InputField::LeEdit, "4.5"},
-                                           {InputField::NEdit, "5000"},  {InputField::MEdit, "1000"},
-                                           {InputField::fcEdit, "15.0"}, {InputField::faEdit, "215.0"}};
+    std::map<InputField, std::string> text{{InputField::Diameter, "500"},   {InputField::EffectiveLength, "4.5"},
+                                           {InputField::AxialForce, "5000"},  {InputField::Moment, "1000"},
+                                           {InputField::ConcreteStrength, "15.0"}, {InputField::SteelStrength, "215.0"}};
     std::string fieldText(InputField field) override { return text[field]; }
     void rejectText(InputField, int) override {}
 };
@@ -56,11 +56,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&owner_));
     }
 
-    void cleanup() { QVERIFY(owner_.findChildren<TOKBottomDlg*>().isEmpty()); }
+    void cleanup() { QVERIFY(owner_.findChildren<ResultsDialog*>().isEmpty()); }
 
     void form()
     {
-        TOKBottomDlg dialog(&owner_);
+        ResultsDialog dialog(&owner_);
         QCOMPARE(dialog.objectName(), QStringLiteral("OKBottomDlg"));
         QCOMPARE(dialog.parentWidget(), &owner_);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("计算结果"));
@@ -127,7 +127,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QPoint, place);
         QFETCH(QString, hint);
-        TOKBottomDlg dialog(&owner_);
+        ResultsDialog dialog(&owner_);
         auto* panel = dialog.findChild<QFrame*>(QStringLiteral("Panel2"));
         auto* found = panel->findChild<QLabel*>(name);
         QVERIFY(found);
@@ -144,7 +144,7 @@ private slots:
     // The Greek letters come from a face that has them, so they never show as boxes.
     void greekLetters()
     {
-        TOKBottomDlg dialog(&owner_);
+        ResultsDialog dialog(&owner_);
         const std::pair<const char*, QChar> letters[] = {
             {"label1", QChar(0x03B8)}, {"Label8", QChar(0x03C6)}, {"Label9", QChar(0x03C6)}};
         for (const auto& [name, letter] : letters) {
@@ -162,7 +162,7 @@ private slots:
         bool modal = false;
         bool centred = false;
         QStringList clipped;
-        ModalProbe probe([&](TOKBottomDlg& dialog) {
+        ModalProbe probe([&](ResultsDialog& dialog) {
             lines = shownLines(dialog);
             modal = dialog.isModal() && dialog.parentWidget() == &owner_;
             const QRect screen = dialog.screen()->availableGeometry();
@@ -214,7 +214,7 @@ private slots:
     void escapeDoesNotClose()
     {
         bool openAfterEscape = false;
-        ModalProbe probe([&](TOKBottomDlg& dialog) {
+        ModalProbe probe([&](ResultsDialog& dialog) {
             QWidget* target = dialog.focusWidget() ? dialog.focusWidget() : &dialog;
             QTest::keyClick(target, Qt::Key_Escape);
             openAfterEscape = dialog.isVisible();
@@ -263,7 +263,7 @@ private slots:
         }
         QCOMPARE(thrown, message);
         QCOMPARE(counter.shown, 0);
-        QVERIFY(owner_.findChildren<TOKBottomDlg*>().isEmpty());
+        QVERIFY(owner_.findChildren<ResultsDialog*>().isEmpty());
         QCoreApplication::processEvents();
         QVERIFY(!probe.result().seen);
     }

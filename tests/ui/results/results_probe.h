@@ -14,21 +14,21 @@
 #include <QTimer>
 #include <functional>
 
-#include "ui/results/ok_bottom_dlg.h"
+#include "ui/results/results_dialog.h"
 
 namespace valdrin::ui::testing {
 
 enum class CloseBy { Button, Enter, CloseBox };
 
 struct ModalVisit {
-    bool seen = false;             // the timer found a TOKBottomDlg as the modal window
+    bool seen = false;             // the timer found a ResultsDialog as the modal window
     bool closedByAction = false;   // the close action alone hid it
-    QPointer<TOKBottomDlg> dialog; // null again once the dialog is destroyed
+    QPointer<ResultsDialog> dialog; // null again once the dialog is destroyed
 };
 
 class ModalProbe {
 public:
-    using Inspector = std::function<void(TOKBottomDlg&)>;
+    using Inspector = std::function<void(ResultsDialog&)>;
 
     explicit ModalProbe(Inspector inspect, CloseBy how = CloseBy::Button)
         : inspect_(std::move(inspect)), how_(how)
@@ -46,7 +46,7 @@ public:
 private:
     void visit()
     {
-        auto* dialog = qobject_cast<TOKBottomDlg*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<ResultsDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
         visit_.seen = true;
@@ -123,7 +123,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && qobject_cast<TOKBottomDlg*>(watched))
+        if (event->type() == QEvent::Show && qobject_cast<ResultsDialog*>(watched))
             ++shown;
         return false;
     }

@@ -11,82 +11,37 @@
 #include "results_probe.h"
 #include "ui/common/fonts.h"
 #include "ui/common/message_box.h"
-#include "ui/main/main_window.h"
+#include "ui/main/main_window_fixture.h"
 
 using namespace valdrin::ui;
 using namespace valdrin::ui::testing;
 
 namespace {
 
-// Every box the program shows, as "caption|text".
-class Boxes {
-public:
-    Boxes()
-    {
-        setMessagePresenter([this](const MessageRequest& r) { seen << r.caption + QLatin1Char('|') + r.text; });
-    }
-    ~Boxes() { setMessagePresenter({}); }
-    QStringList seen;
-};
-
-QString report(const char* text) { return QStringLiteral("Valdrin|") + QString::fromUtf8(text); }
-const QString kNotARealNumber = QStringLiteral("数据错误|该编辑域应为实数值!");
-const QString kInsufficient = QStringLiteral("截面不够|请加大截面尺寸或提高材料强度!");
-
 struct Opening {
     bool shown = false;
     QStringList lines;
-    bool ownedByForm = false;
+    bool ownedByWindow = false;
 };
 
-class Window {
-public:
-    Window() : form_(std::make_unique<TForm1>())
-    {
-        form_->show();
-        QApplication::setActiveWindow(form_.get());
-        if (!QTest::qWaitForWindowActive(form_.get()))
-            qWarning("main window not active");
-    }
+// Clicks "更多..."; a dialog that comes up is read and closed with its button.
+Opening more(MainWindowFixture& window)
+{
+    Opening opening;
+    ModalProbe probe([&](ResultsDialog& dialog) {
+        opening.lines = shownLines(dialog);
+        opening.ownedByWindow = dialog.parentWidget() == &window.mainWindow();
+    });
+    window.click(QStringLiteral("Button4"));
+    QCoreApplication::processEvents();  // a dialog that never came up must not be found later
+    opening.shown = probe.result().seen;
+    return opening;
+}
 
-    TForm1& form() { return *form_; }
-
-    void type(const char* field, const QString& text)
-    {
-        auto* edit = form_->findChild<QLineEdit*>(QString::fromLatin1(field));
-        QTest::mouseClick(edit, Qt::LeftButton);
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(edit, text);
-    }
-
-    void click(const char* button)
-    {
-        QTest::mouseClick(form_->findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
-    }
-
-    void calculate() { click("Button1"); }
-
-    QString thickness() { return form_->findChild<QLabel*>(QStringLiteral("tStr"))->text(); }
-
-    // Clicks "更多..."; a dialog that comes up is read and closed with its button.
-    Opening more()
-    {
-        Opening opening;
-        ModalProbe probe([&](TOKBottomDlg& dialog) {
-            opening.lines = shownLines(dialog);
-            opening.ownedByForm = dialog.parentWidget() == form_.get();
-        });
-        click("Button4");
-        QCoreApplication::processEvents();  // a dialog that never came up must not be found later
-        opening.shown = probe.result().seen;
-        return opening;
-    }
-
-    int dialogsLeft() { return int(form_->findChildren<TOKBottomDlg*>().size()); }
-
-private:
-    std::unique_ptr<TForm1> form_;
-};
+int dialogsLeft(MainWindowFixture& window)
+{
+    return int(window.mainWindow().findChildren<ResultsDialog*>().size());
+}
 
 }  // namespace
 
@@ -98,16 +53,17 @@ private slots:
 
     void linesOfTheInitialInputs()
     {
-        Boxes boxes;
-        Window window;
+        CapturedBoxes boxes;
+        MainWindowFixture window;
+        QVERIFY(window.isReady());
         window.calculate();
-        QCOMPARE(window.thickness(), QStringLiteral("44mm"));
-        const Opening opening = window.more();
+        QCOMPARE(window.display(), QStringLiteral("44mm"));
+        const Opening opening = more(window);
         QVERIFY(opening.shown);
-        QVERIFY(opening.ownedByForm);
+        QVERIFY(opening.ownedByWindow);
         QCOMPARE(opening.lines, initialLines());
-        QCOMPARE(boxes.seen, QStringList());
-        QCOMPARE(window.dialogsLeft(), 0);
+        QCOMPARE(boxes.boxes(), QStringList());
+        QCOMPARE(dialogsLeft(window), 0);
     }
 
     void noLinesToShow_data()
@@ -116,10 +72,10 @@ private slots:
         QTest::addColumn<QStringList>("calculationBoxes");
         QTest::addColumn<QString>("moreBox");
         QTest::newRow("before any calculation: 0 / 0")
-            << QString() << QStringList() << report("Invalid floating point operation.");
+            << QString() << QStringList() << stopBox("Invalid floating point operation.");
         QTest::newRow("stopped before the first trial: 500 / 0")
-            << QStringLiteral("1.9") << QStringList{report("Invalid floating point operation.")}
-            << report("Floating point division by zero.");
+            << QStringLiteral("1.9") << QStringList{stopBox("Invalid floating point operation.")}
+            << stopBox("Floating point division by zero.");
     }
 
     // The report instead of a dialog; the record is untouched and the next calculation
@@ -129,70 +85,73 @@ private slots:
         QFETCH(QString, effectiveLength);
         QFETCH(QStringList, calculationBoxes);
         QFETCH(QString, moreBox);
-        Boxes boxes;
-        Window window;
+        CapturedBoxes boxes;
+        MainWindowFixture window;
+        QVERIFY(window.isReady());
         if (!effectiveLength.isEmpty()) {
-            window.type("LeEdit", effectiveLength);
+            window.typeInto(QStringLiteral("LeEdit"), effectiveLength);
             window.calculate();
-            QCOMPARE(boxes.seen, calculationBoxes);
-            boxes.seen.clear();
+            QCOMPARE(boxes.boxes(), calculationBoxes);
+            boxes.clear();
         }
-        const valdrin::DesignState before = window.form().design().state();
+        const valdrin::DesignState before = window.mainWindow().design().state();
         ShowCounter counter;
-        const Opening opening = window.more();
+        const Opening opening = more(window);
         QVERIFY(!opening.shown);
         QCOMPARE(counter.shown, 0);
-        QCOMPARE(boxes.seen, QStringList{moreBox});
-        QCOMPARE(window.dialogsLeft(), 0);
-        QVERIFY(window.form().design().state() == before);
+        QCOMPARE(boxes.boxes(), QStringList{moreBox});
+        QCOMPARE(dialogsLeft(window), 0);
+        QVERIFY(window.mainWindow().design().state() == before);
 
-        boxes.seen.clear();
-        window.type("LeEdit", QStringLiteral("4.5"));
+        boxes.clear();
+        window.typeInto(QStringLiteral("LeEdit"), QStringLiteral("4.5"));
         window.calculate();
-        QCOMPARE(window.thickness(), QStringLiteral("44mm"));
-        QCOMPARE(window.more().lines, initialLines());
-        QCOMPARE(boxes.seen, QStringList());
+        QCOMPARE(window.display(), QStringLiteral("44mm"));
+        QCOMPARE(more(window).lines, initialLines());
+        QCOMPARE(boxes.boxes(), QStringList());
     }
 
     // The search ends at 50 mm with an inner radius of 0: the dialog still opens.
     void afterAnInsufficientSection()
     {
-        Boxes boxes;
-        Window window;
-        window.type("DEdit", QStringLiteral("100"));
-        window.type("LeEdit", QStringLiteral("4"));
-        window.type("NEdit", QStringLiteral("500"));
-        window.type("MEdit", QStringLiteral("10"));
+        CapturedBoxes boxes;
+        MainWindowFixture window;
+        QVERIFY(window.isReady());
+        window.typeInto(QStringLiteral("DEdit"), QStringLiteral("100"));
+        window.typeInto(QStringLiteral("LeEdit"), QStringLiteral("4"));
+        window.typeInto(QStringLiteral("NEdit"), QStringLiteral("500"));
+        window.typeInto(QStringLiteral("MEdit"), QStringLiteral("10"));
         window.calculate();
-        QCOMPARE(boxes.seen, QStringList{kInsufficient});
-        boxes.seen.clear();
-        const Opening opening = window.more();
+        QCOMPARE(boxes.boxes(), QStringList{insufficientBox()});
+        boxes.clear();
+        const Opening opening = more(window);
         QVERIFY(opening.shown);
         QVERIFY(opening.lines.contains(QStringLiteral("rc=0.0mm")));
         QVERIFY(opening.lines.contains(QStringLiteral("d/t=2.0")));
-        QCOMPARE(boxes.seen, QStringList());
-        QCOMPARE(window.dialogsLeft(), 0);
+        QCOMPARE(boxes.boxes(), QStringList());
+        QCOMPARE(dialogsLeft(window), 0);
     }
 
     // Openings read the record of the last calculation, never the fields, and change
     // nothing: two in a row are identical, and editing the fields changes none.
     void showsTheLastCalculationUnchanged()
     {
-        Boxes boxes;
-        Window window;
+        CapturedBoxes boxes;
+        MainWindowFixture window;
+        QVERIFY(window.isReady());
         window.calculate();
-        const Opening first = window.more();
-        const Opening second = window.more();
+        const Opening first = more(window);
+        const Opening second = more(window);
         QCOMPARE(first.lines, initialLines());
         QCOMPARE(second.lines, first.lines);
 
-        window.type("DEdit", QStringLiteral("300"));
-        window.type("LeEdit", QStringLiteral("7"));
-        window.type("NEdit", QStringLiteral("100"));
-        window.type("MEdit", QStringLiteral("2"));
-        QCOMPARE(window.more().lines, first.lines);
-        QCOMPARE(boxes.seen, QStringList());
-        QCOMPARE(window.dialogsLeft(), 0);
+        window.typeInto(QStringLiteral("DEdit"), QStringLiteral("300"));
+        window.typeInto(QStringLiteral("LeEdit"), QStringLiteral("7"));
+        window.typeInto(QStringLiteral("NEdit"), QStringLiteral("100"));
+        window.typeInto(QStringLiteral("MEdit"), QStringLiteral("2"));
+        QCOMPARE(more(window).lines, first.lines);
+        QCOMPARE(boxes.boxes(), QStringList());
+        QCOMPARE(dialogsLeft(window), 0);
     }
 
     void afterAStopOnTheNumericFields_data()
@@ -216,21 +175,22 @@ private slots:
         QFETCH(QString, Le);
         QFETCH(QString, N);
         QFETCH(QString, M);
-        Boxes boxes;
-        Window window;
+        CapturedBoxes boxes;
+        MainWindowFixture window;
+        QVERIFY(window.isReady());
         window.calculate();
-        window.type("DEdit", d);
-        window.type("LeEdit", Le);
-        window.type("NEdit", N);
-        window.type("MEdit", M);
+        window.typeInto(QStringLiteral("DEdit"), d);
+        window.typeInto(QStringLiteral("LeEdit"), Le);
+        window.typeInto(QStringLiteral("NEdit"), N);
+        window.typeInto(QStringLiteral("MEdit"), M);
         window.calculate();
-        QCOMPARE(boxes.seen, QStringList{kNotARealNumber});
-        QCOMPARE(window.thickness(), QStringLiteral("44mm"));
-        boxes.seen.clear();
-        const Opening opening = window.more();
+        QCOMPARE(boxes.boxes(), QStringList{warningBox()});
+        QCOMPARE(window.display(), QStringLiteral("44mm"));
+        boxes.clear();
+        const Opening opening = more(window);
         QVERIFY(opening.shown);
         QCOMPARE(opening.lines, initialLines());
-        QCOMPARE(boxes.seen, QStringList());
+        QCOMPARE(boxes.boxes(), QStringList());
     }
 };
 

@@ -1,4 +1,4 @@
-#include "form_controls.h"
+#include "main_window_controls.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -54,9 +54,9 @@ void setTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colo
     widget->setPalette(palette);
 }
 
-QFrame* addPanel(QWidget* form, const char* name, const QRect& geometry)
+QFrame* addPanel(QWidget* window, const char* name, const QRect& geometry)
 {
-    auto* panel = new QFrame(form);
+    auto* panel = new QFrame(window);
     panel->setObjectName(QLatin1String(name));
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(1);
@@ -136,9 +136,9 @@ SelectionBox* addBox(QWidget* panel, const char* name, const QRect& geometry, st
     return box;
 }
 
-QPushButton* addButton(QWidget* form, const char* name, const char* caption, const QRect& geometry)
+QPushButton* addButton(QWidget* window, const char* name, const char* caption, const QRect& geometry)
 {
-    auto* button = new QPushButton(QString::fromUtf8(caption), form);
+    auto* button = new QPushButton(QString::fromUtf8(caption), window);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(geometry);
     // Enter on a focused button presses that button.
@@ -148,74 +148,80 @@ QPushButton* addButton(QWidget* form, const char* name, const char* caption, con
 
 }  // namespace
 
-Form1Controls buildForm1Controls(QWidget* form)
+MainWindowControls buildMainWindowControls(QWidget* window)
 {
-    form->setFont(songFont(kBasePixels));
-    Form1Controls c;
+    window->setFont(songFont(kBasePixels));
+    MainWindowControls c;
 
-    QFrame* geometry = addPanel(form, "Panel6", {12, 11, 165, 64});
+    QFrame* geometry = addPanel(window, "Panel6", {12, 11, 165, 64});
     addLabel(geometry, "Label9", "钢管外径d", {8, 14});
-    c.DEdit = addEdit(geometry, "DEdit", {80, 9, 40, 22}, "500");
+    c.diameterEdit = addEdit(geometry, "DEdit", {80, 9, 40, 22}, "500");
     addUnit(geometry, "Label11", "mm", {124, 13});
     addLabel(geometry, "Label15", "等效长度Le", {8, 37});
-    c.LeEdit = addEdit(geometry, "LeEdit", {80, 32, 40, 22}, "4.5");
+    c.lengthEdit = addEdit(geometry, "LeEdit", {80, 32, 40, 22}, "4.5");
     addUnit(geometry, "Label17", "m", {124, 36});
 
-    QFrame* loads = addPanel(form, "Panel1", {182, 11, 165, 64});
+    QFrame* loads = addPanel(window, "Panel1", {182, 11, 165, 64});
     addLabel(loads, "Label7", "轴向压力N", {8, 14});
-    c.NEdit = addEdit(loads, "NEdit", {78, 9, 40, 22}, "5000");
+    c.forceEdit = addEdit(loads, "NEdit", {78, 9, 40, 22}, "5000");
     addUnit(loads, "Label8", "kN", {122, 12});
     addLabel(loads, "Label5", "弯  矩M", {8, 37});
-    c.MEdit = addEdit(loads, "MEdit", {77, 32, 40, 22}, "1000");
+    c.momentEdit = addEdit(loads, "MEdit", {77, 32, 40, 22}, "1000");
     addUnit(loads, "Label6", "kN.m", {122, 36});
 
-    QFrame* concrete = addPanel(form, "Panel9", {12, 83, 165, 95});
+    QFrame* concrete = addPanel(window, "Panel9", {12, 83, 165, 95});
     addLabel(concrete, "Label79", "砼强度等级:", {11, 12});
-    c.CCom = addBox(concrete, "CCom", {91, 7, 64, 22}, {"C30", "C35", "C40", "C45", "C50", "C55", "C60", "其它"});
+    c.concreteBox = addBox(concrete, "CCom", {91, 7, 64, 22}, {"C30", "C35", "C40", "C45", "C50", "C55", "C60", "其它"});
     QLabel* fc = addUnit(concrete, "Label1", "fc", {16, 40});
-    c.fcEdit = addEdit(concrete, "fcEdit", {41, 35, 52, 22}, "15.0");
+    c.concreteStrengthEdit = addEdit(concrete, "fcEdit", {41, 35, 52, 22}, "15.0");
     QLabel* fcUnit = addUnit(concrete, "Label2", "N/mm", {98, 40});
     QLabel* fcSquare = addRaised(concrete, "Label3", "2", {126, 40}, fcUnit, 4);
     QLabel* ec = addUnit(concrete, "Label56", "Ec", {16, 67});
-    c.EcEdit = addEdit(concrete, "EcEdit", {41, 63, 52, 22}, "3.00");
+    c.concreteModulusEdit = addEdit(concrete, "EcEdit", {41, 63, 52, 22}, "3.00");
     QLabel* ecUnit = addScaledUnit(concrete, "Label61", {96, 67});
     QLabel* ecPower = addRaised(concrete, "Label68", "4", {117, 66}, ecUnit, 3);
     QLabel* ecSquare = addRaised(concrete, "Label67", "2", {151, 66}, ecUnit, 8);
-    c.concreteCustom = {fc, fcUnit, fcSquare, c.fcEdit, ec, ecUnit, ecSquare, ecPower, c.EcEdit};
+    c.concreteCustomGroup = {fc,     fcUnit,   fcSquare, c.concreteStrengthEdit, ec,
+                             ecUnit, ecSquare, ecPower,  c.concreteModulusEdit};
 
-    QFrame* steel = addPanel(form, "Panel8", {182, 83, 165, 95});
+    QFrame* steel = addPanel(window, "Panel8", {182, 83, 165, 95});
     addLabel(steel, "Label4", "钢材:", {8, 12});
-    c.SteelCom = addBox(steel, "SteelCom", {44, 7, 110, 22}, {"3号钢", "16Mn钢", "15MnV钢", "其它"});
+    c.steelBox = addBox(steel, "SteelCom", {44, 7, 110, 22}, {"3号钢", "16Mn钢", "15MnV钢", "其它"});
     QLabel* fa = addUnit(steel, "Label20", "fa", {14, 39});
-    c.faEdit = addEdit(steel, "faEdit", {33, 36, 52, 22}, "215.0");
+    c.steelStrengthEdit = addEdit(steel, "faEdit", {33, 36, 52, 22}, "215.0");
     QLabel* faUnit = addUnit(steel, "Label21", "N/mm", {90, 39});
     QLabel* faSquare = addRaised(steel, "Label22", "2", {117, 38}, faUnit, 4);
     QLabel* ea = addUnit(steel, "Label10", "Ea", {14, 68});
-    c.EaEdit = addEdit(steel, "EaEdit", {33, 65, 52, 22}, "2.06");
+    c.steelModulusEdit = addEdit(steel, "EaEdit", {33, 65, 52, 22}, "2.06");
     QLabel* eaUnit = addScaledUnit(steel, "Label13", {89, 69});
     QLabel* eaPower = addRaised(steel, "Label25", "5", {110, 67}, eaUnit, 3);
     QLabel* eaSquare = addRaised(steel, "Label16", "2", {144, 68}, eaUnit, 8);
-    c.steelCustom = {fa, faUnit, faSquare, ea, eaUnit, eaSquare, eaPower, c.faEdit, c.EaEdit};
+    c.steelCustomGroup = {fa,     faUnit,  faSquare,            ea, eaUnit,
+                          eaSquare, eaPower, c.steelStrengthEdit, c.steelModulusEdit};
 
-    QFrame* result = addPanel(form, "Panel2", {12, 185, 249, 31});
+    QFrame* result = addPanel(window, "Panel2", {12, 185, 249, 31});
     addLabel(result, "Label23", "钢管厚度:", {10, 9});
-    c.tStr = addLabel(result, "tStr", "  mm", {84, 8});
-    setTextColour(c.tStr, QPalette::WindowText, kRed, true);
+    c.thicknessDisplay = addLabel(result, "tStr", "  mm", {84, 8});
+    setTextColour(c.thicknessDisplay, QPalette::WindowText, kRed, true);
     // The display grows to the panel's edge, so any thickness fits.
-    c.tStr->resize(result->contentsRect().right() + 1 - c.tStr->x(), c.tStr->height());
+    QLabel* display = c.thicknessDisplay;
+    display->resize(result->contentsRect().right() + 1 - display->x(), display->height());
 
-    c.Button4 = addButton(form, "Button4", "更多...", {269, 185, 75, 30});
-    c.Button1 = addButton(form, "Button1", "计  算", {44, 226, 75, 25});
-    c.Button2 = addButton(form, "Button2", "关  于", {142, 226, 75, 25});
-    c.Button3 = addButton(form, "Button3", "退  出", {239, 226, 75, 25});
+    c.moreButton = addButton(window, "Button4", "更多...", {269, 185, 75, 30});
+    c.calculateButton = addButton(window, "Button1", "计  算", {44, 226, 75, 25});
+    c.aboutButton = addButton(window, "Button2", "关  于", {142, 226, 75, 25});
+    c.exitButton = addButton(window, "Button3", "退  出", {239, 226, 75, 25});
 
-    for (QWidget* w : c.concreteCustom)
+    for (QWidget* w : c.concreteCustomGroup)
         w->setEnabled(false);
-    for (QWidget* w : c.steelCustom)
+    for (QWidget* w : c.steelCustomGroup)
         w->setEnabled(false);
 
-    const QList<QWidget*> tabOrder = {c.LeEdit, c.DEdit,  c.CCom,    c.fcEdit,  c.EcEdit,  c.SteelCom, c.faEdit,
-                                      c.EaEdit, c.MEdit,  c.NEdit,   c.Button1, c.Button2, c.Button3,  c.Button4};
+    const QList<QWidget*> tabOrder = {
+        c.lengthEdit,       c.diameterEdit,      c.concreteBox,      c.concreteStrengthEdit, c.concreteModulusEdit,
+        c.steelBox,         c.steelStrengthEdit, c.steelModulusEdit, c.momentEdit,           c.forceEdit,
+        c.calculateButton,  c.aboutButton,       c.exitButton,       c.moreButton,
+    };
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
     return c;

@@ -13,8 +13,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(valdrin::text::kApplicationTitle));
     valdrin::ui::installFontSubstitutes();
-    valdrin::ui::TForm1 form;
-    new QuitOnFirstPaint(&form);
-    form.show();
+    valdrin::ui::MainWindow window;
+    new QuitOnFirstPaint(&window);
+    window.show();
     return app.exec();
 }

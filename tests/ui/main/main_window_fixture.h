@@ -1,6 +1,10 @@
 #pragma once
-// What the main-window tests share: a shown, active TForm1, its controls by object
-// name, captured message boxes, and typing and picking with real key events.
+// What every test through the real main window shares: a shown, active MainWindow,
+// its controls by object name, captured message boxes, and typing, picking and
+// clicking with real key and mouse events.
+//
+//     MainWindowFixture shown;
+//     QVERIFY(shown.isReady());
 
 #include <QApplication>
 #include <QComboBox>
@@ -38,24 +42,29 @@ private:
 };
 
 inline QString warningBox() { return QStringLiteral("数据错误|该编辑域应为实数值!|W"); }
-inline QString stopBox(const char* text) { return QStringLiteral("Valdrin|") + QLatin1String(text) + QStringLiteral("|S"); }
+inline QString insufficientBox() { return QStringLiteral("截面不够|请加大截面尺寸或提高材料强度!|W"); }
+inline QString stopBox(const char* text) { return QStringLiteral("Valdrin|") + QString::fromUtf8(text) + QStringLiteral("|S"); }
 
-// A freshly built main window, shown and active, so that focus behaves as for a user.
-class ShownForm {
+// A freshly built main window, shown and made active, so that focus behaves as for a
+// user. isReady() says whether that worked; check it first.
+class MainWindowFixture {
 public:
-    ShownForm() : form_(std::make_unique<TForm1>())
+    MainWindowFixture() : window_(std::make_unique<MainWindow>())
     {
-        form_->show();
-        QApplication::setActiveWindow(form_.get());
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        window_->show();
+        QApplication::setActiveWindow(window_.get());
+        ready_ = QTest::qWaitForWindowActive(window_.get());
     }
 
-    TForm1& form() { return *form_; }
+    bool isReady() const { return ready_; }
+    MainWindow& mainWindow() { return *window_; }
 
+    // A control by its object name; a name the window lacks ends the test program,
+    // since every later step would look at the wrong thing.
     template <class T = QWidget>
     T* find(const QString& name)
     {
-        T* widget = form_->findChild<T*>(name);
+        T* widget = window_->findChild<T*>(name);
         if (!widget)
             qFatal("no control %s", qPrintable(name));
         return widget;
@@ -80,26 +89,33 @@ public:
     }
 
     // Opens the box's list with F4, walks to the entry with the arrow keys and takes it
-    // with Enter, as a user picks an entry from the keyboard.
-    void pick(const QString& boxName, int index)
+    // with Enter, as a user picks an entry from the keyboard. False when the list did
+    // not open or did not close on Enter.
+    [[nodiscard]] bool pick(const QString& boxName, int index)
     {
         QComboBox* combo = box(boxName);
         combo->setFocus(Qt::TabFocusReason);
         QTest::keyClick(combo, Qt::Key_F4);
         QAbstractItemView* list = combo->view();
-        QVERIFY(list->isVisible());
+        if (!list->isVisible())
+            return false;
         QTest::keyClick(list, Qt::Key_Home);
         for (int i = 0; i < index; ++i)
             QTest::keyClick(list, Qt::Key_Down);
         QTest::keyClick(list, Qt::Key_Return);
-        QVERIFY(!list->isVisible());
+        return !list->isVisible();
     }
 
     // Presses Enter on the focused control (the key goes where a user's key goes).
     void pressEnter() { QTest::keyClick(focused(), Qt::Key_Return); }
 
+    void click(const QString& buttonName) { QTest::mouseClick(button(buttonName), Qt::LeftButton); }
+    // "计  算"
+    void calculate() { click(QStringLiteral("Button1")); }
+
 private:
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> window_;
+    bool ready_ = false;
 };
 
 }  // namespace valdrin::ui::testing

@@ -1,0 +1,65 @@
+#pragma once
+// The controls of the main window: six groups of fields, labels and boxes on raised
+// panels, the thickness display and the four buttons. Building them is all this does;
+// the window wires them up.
+//
+// Member                 Object name  Caption or label
+// ---------------------  -----------  ------------------------------------------
+// diameterEdit           DEdit        钢管外径d, mm
+// lengthEdit             LeEdit       等效长度Le, m
+// forceEdit              NEdit        轴向压力N, kN
+// momentEdit             MEdit        弯  矩M, kN.m
+// concreteBox            CCom         砼强度等级:
+// concreteStrengthEdit   fcEdit       fc, N/mm2 (custom concrete, "其它")
+// concreteModulusEdit    EcEdit       Ec, X10^4 N/mm2 (shown, never read)
+// steelBox               SteelCom     钢材:
+// steelStrengthEdit      faEdit       fa, N/mm2 (custom steel, "其它")
+// steelModulusEdit       EaEdit       Ea, X10^5 N/mm2 (shown, never read)
+// thicknessDisplay       tStr         钢管厚度:
+// moreButton             Button4      更多...
+// calculateButton        Button1      计  算
+// aboutButton            Button2      关  于
+// exitButton             Button3      退  出
+//
+// The window itself is "Form1"; the panels and plain labels keep the object names
+// Panel1..Panel9 and Label1..Label79 and have no members.
+
+#include <QList>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace valdrin::ui {
+
+class SelectionBox;
+
+struct MainWindowControls {
+    QLineEdit* diameterEdit = nullptr;
+    QLineEdit* lengthEdit = nullptr;
+    QLineEdit* forceEdit = nullptr;
+    QLineEdit* momentEdit = nullptr;
+    QLineEdit* concreteStrengthEdit = nullptr;
+    QLineEdit* concreteModulusEdit = nullptr;
+    QLineEdit* steelStrengthEdit = nullptr;
+    QLineEdit* steelModulusEdit = nullptr;
+    SelectionBox* concreteBox = nullptr;
+    SelectionBox* steelBox = nullptr;
+    QLabel* thicknessDisplay = nullptr;
+    QPushButton* calculateButton = nullptr;
+    QPushButton* aboutButton = nullptr;
+    QPushButton* exitButton = nullptr;
+    QPushButton* moreButton = nullptr;
+    // The custom-strength groups (fields and their labels), enabled only while "其它"
+    // is the selected entry of their box.
+    QList<QWidget*> concreteCustomGroup;
+    QList<QWidget*> steelCustomGroup;
+};
+
+// Creates every control as a child of window, with its object name, place, text, font,
+// colour and initial enabled state, in the window's tab order. The boxes are filled
+// but have no entry selected yet.
+MainWindowControls buildMainWindowControls(QWidget* window);
+
+}  // namespace valdrin::ui
