@@ -1,13 +1,15 @@
 #pragma once
-// The main window's calculation record, owned for the whole run, together with the
-// record the results dialog reads.
+// A calculation record kept from one calculation to the next (the main window owns one
+// for the whole run; the command line makes one per run), together with the record
+// whose results are shown ("更多..." in the window, the results in the command line's
+// reports).
 //
 // The two are the same except after a calculation that stopped while reading the four
 // numeric fields (a text that is not a real number, or a value too large): that stop
 // has written new d, Le (still in metres), N and M next to the thickness and results
 // of the calculation before, a mix whose ratio and weight lines would be wrong. The
-// results dialog therefore keeps showing the last calculation that got past the
-// numeric fields.
+// results shown are therefore those of the last calculation that got past the numeric
+// fields.
 
 #include "calculation.h"
 #include "design_state.h"

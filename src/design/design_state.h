@@ -1,6 +1,7 @@
 #pragma once
-// The one record of the column calculation. Plain data: zero-filled on creation,
-// written only by the calculation, read by the results dialog.
+// The record of one column calculation. Plain data: zero-filled on creation, written
+// only by the calculation; the results dialog, the command line's reports and its
+// trial table read it.
 
 #include <cstdint>
 

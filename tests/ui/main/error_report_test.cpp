@@ -1,6 +1,8 @@
 // The general error report: one stop box captioned "Valdrin", the full stop added only
 // after a last character that sorts after ".", and any mouse grab released first.
 
+#include <QMessageBox>
+#include <QTimer>
 #include <QtTest>
 
 #include "failure/failure.h"
@@ -17,6 +19,8 @@ private slots:
     void fullStop();
     void mouseGrabIsReleased();
     void handlerIsAbandonedAtTheFailure();
+    void longLineWrapsInsideTheScreen_data();
+    void longLineWrapsInsideTheScreen();
 };
 
 void ErrorReportTest::fullStop_data()
@@ -76,6 +80,40 @@ void ErrorReportTest::handlerIsAbandonedAtTheFailure()
     guarded([&] { nextHandlerRan = true; });
     QVERIFY(nextHandlerRan);
     QCOMPARE(boxes.boxes().size(), 1);
+}
+
+void ErrorReportTest::longLineWrapsInsideTheScreen_data()
+{
+    QTest::addColumn<QString>("text");
+    // A refusing server's reply line of 1000 bytes, and a line of wide characters.
+    QTest::newRow("reply line") << QStringLiteral("554 ") + QString(994, QLatin1Char('x')) + QStringLiteral("\r\n");
+    QTest::newRow("CJK without blanks") << QString(300, QChar(0x6570));
+    QTest::newRow("markup shown as text") << QStringLiteral("550 <b>") + QString(200, QLatin1Char('y')) + QStringLiteral("</b>");
+}
+
+// The real stop box: the whole text stays readable in a box narrower than a
+// 1024-pixel screen, as plain text (a server's line is never read as markup).
+void ErrorReportTest::longLineWrapsInsideTheScreen()
+{
+    QFETCH(QString, text);
+    int width = 0;
+    bool fits = false;
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        width = box->width();
+        shown = label->text().remove(QChar(0x200B));
+        fits = label->textFormat() == Qt::PlainText && label->width() >= label->minimumSizeHint().width() &&
+               label->heightForWidth(label->width()) <= label->height();
+        box->done(QMessageBox::Ok);
+    });
+    reportFailure(text.toStdString());
+    QCOMPARE(shown, QString::fromStdString(valdrin::errorReportText(text.toStdString())));
+    QVERIFY(fits);
+    QVERIFY2(width > 0 && width <= 700, qPrintable(QString::number(width)));
 }
 
 QTEST_MAIN(ErrorReportTest)
