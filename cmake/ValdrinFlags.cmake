@@ -8,3 +8,9 @@ if(VALDRIN_SANITIZE)
     -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(valdrin_flags INTERFACE -fsanitize=address,undefined)
 endif()
+if(NOT VALDRIN_SANITIZE)
+  # The usual hardening of a Debian binary; none of it touches the arithmetic.
+  target_compile_options(valdrin_flags INTERFACE -fstack-protector-strong
+    $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>)
+  target_link_options(valdrin_flags INTERFACE -Wl,-z,relro -Wl,-z,now)
+endif()

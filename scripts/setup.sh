@@ -9,6 +9,9 @@ packages=(
   fonts-noto-cjk                       # a Song-style CJK face standing in for 宋体
   libgtest-dev libbenchmark-dev        # tests and benchmarks
   python3-aiosmtpd                     # a real SMTP server for the mail test
+  librsvg2-bin                         # the application icon rendered to PNG sizes
+  desktop-file-utils appstream lintian # checks of the installed tree and the package
+  dpkg-dev file man-db                 # the package's dependencies, binaries, manual pages
 )
 
 missing=()

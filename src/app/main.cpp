@@ -2,15 +2,23 @@
 
 #include <QApplication>
 
+#include "application_icon.h"
+#include "command_line.h"
 #include "design/texts.h"
 #include "ui/common/fonts.h"
 #include "ui/main/main_window.h"
 
 int main(int argc, char** argv)
 {
+    if (const std::optional<int> answered = valdrin::app::answerCommandLine(argc, argv, stdout))
+        return *answered;
+
     QApplication app(argc, argv);
     // The application name only; a display name would be appended to every caption.
     QApplication::setApplicationName(QString::fromUtf8(valdrin::text::kApplicationTitle));
+    // Ties the windows to the menu entry (Wayland's app id; X11 uses the class "Valdrin").
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.valdrin.Valdrin"));
+    QApplication::setWindowIcon(valdrin::app::applicationIcon());
     valdrin::ui::installFontSubstitutes();
 
     valdrin::ui::MainWindow window;

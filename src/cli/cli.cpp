@@ -10,6 +10,7 @@
 #include "options.h"
 #include "text_report.h"
 #include "trial_table.h"
+#include "version/version.h"
 
 namespace valdrin::cli {
 
@@ -49,6 +50,10 @@ int runCli(std::span<const std::string_view> args, OutputBuffer& out, OutputBuff
         const Options& options = parsed.options;
         if (options.help) {
             out << helpText();
+            return kExitFound;
+        }
+        if (options.version) {
+            out << "valdrin-cli " << kVersion << '\n';
             return kExitFound;
         }
         if (!options.batch)

@@ -63,6 +63,8 @@ ParsedOptions parseOptions(std::span<const std::string_view> args)
             o.trials = true;
         else if (name == "--help" || name == "-h")
             o.help = true;
+        else if (name == "--version")
+            o.version = true;
         else if (name.starts_with("-"))
             return fail("unknown option " + std::string(name));
         else
@@ -130,6 +132,7 @@ Output:
                    header, gives outcome "malformed" and a line on standard error;
                    the batch goes on with the next row. Empty lines are skipped.
   -h, --help       this text
+  --version        the program name and version
 
 Exit status:
   0  found: a thickness was found

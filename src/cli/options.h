@@ -16,6 +16,7 @@ struct Options {
     bool json = false;
     bool trials = false;
     bool help = false;
+    bool version = false;
     std::optional<std::string> batch;  // a file name, or "-" for standard input
 };
 

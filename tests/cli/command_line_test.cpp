@@ -60,6 +60,15 @@ TEST(CommandLine, HelpDocumentsTheExitStatuses)
     EXPECT_EQ(runCliInProcess({"--d", "--help"}).status, kExitInvalid);
 }
 
+TEST(CommandLine, VersionAnswersWithoutCalculating)
+{
+    const CliResult r = runCliInProcess({"--d", "bad", "--version"});
+    EXPECT_EQ(r.status, kExitFound);
+    EXPECT_EQ(r.out, "valdrin-cli " VALDRIN_VERSION "\n");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(runCliInProcess({"--version=1"}).status, kExitUsage);
+}
+
 // The real program, through the shell.
 struct Process {
     int status;
