@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "selection_box.h"
+#include "ui/common/fonts.h"
 
 namespace valdrin::ui {
 
@@ -20,20 +21,13 @@ constexpr int kRaisedPixels = 11;  // the raised digits of the units
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 
-QFont songFont(int pixels)
-{
-    QFont font(QStringLiteral("宋体"));
-    font.setPixelSize(pixels);
-    return font;
-}
-
 // 宋体 draws Latin letters at half its em, and the unit labels were laid out for that.
 // Labels that hold only Latin letters therefore use a CJK monospace face whose Latin is
 // half-width as well; without it they fall back to 宋体 and are placed by their width.
 QFont unitFont(int pixels)
 {
     QFont font = songFont(pixels);
-    font.setFamilies({QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("宋体")});
+    font.setFamilies(QStringList{QStringLiteral("Noto Sans Mono CJK SC")} + font.families());
     // The units are fixed ASCII texts that either face draws whole, so no other face
     // needs to stand by for missing characters.
     font.setStyleStrategy(QFont::NoFontMerging);

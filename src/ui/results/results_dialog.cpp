@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
+#include "ui/common/fonts.h"
 #include "ui/common/placement.h"
 
 namespace valdrin::ui {
@@ -60,13 +61,6 @@ constexpr GreekPlace kGreek[] = {
     {"Label9", "φ", "phieStr", 150, 71, kPhieHint},
 };
 
-QFont songFont()
-{
-    QFont font(QStringLiteral("宋体"));
-    font.setPixelSize(14);
-    return font;
-}
-
 QLabel* addLabel(QWidget* panel, const char* name, int left, int top, const char* hint)
 {
     auto* label = new QLabel(panel);
@@ -89,7 +83,7 @@ ResultsDialog::ResultsDialog(QWidget* owner)
 {
     setObjectName(QStringLiteral("OKBottomDlg"));
     setWindowTitle(QStringLiteral("计算结果"));
-    setFont(songFont());
+    setFont(songFont(14));
     setFixedSize(313, 216);
     setSizeGripEnabled(false);
 
