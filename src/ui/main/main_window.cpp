@@ -99,7 +99,7 @@ void MainWindow::onCalculate()
             design_.calculate(*this, controls_.concreteBox->currentIndex(), controls_.steelBox->currentIndex());
         switch (outcome) {
         case CalculationOutcome::Found:
-            controls_.thicknessDisplay->setText(QString::fromStdString(thicknessText(design_.state().t)));
+            showThickness(QString::fromStdString(thicknessText(design_.state().t)));
             break;
         case CalculationOutcome::Insufficient:
             showMessage({QString::fromUtf8(text::kInsufficientCaption), QString::fromUtf8(text::kInsufficientSection),
@@ -124,6 +124,12 @@ void MainWindow::onExit()
 void MainWindow::onMore()
 {
     guarded([&] { resultsPresenter_(this, design_.resultsState()); });
+}
+
+void MainWindow::showThickness(const QString& text)
+{
+    controls_.thicknessDisplay->setText(text);
+    controls_.thicknessDisplay->setAccessibleDescription(text);
 }
 
 QLineEdit* MainWindow::fieldEdit(InputField field) const

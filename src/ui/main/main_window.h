@@ -48,6 +48,8 @@ private:
     void rejectText(InputField field, int position) override;
 
     QLineEdit* fieldEdit(InputField field) const;
+    // Sets the thickness display, for the eye and for screen readers.
+    void showThickness(const QString& text);
 
     MainWindowControls controls_;
     ColumnDesign design_;

@@ -140,6 +140,30 @@ QPushButton* addButton(QWidget* window, const char* name, const char* caption, c
     return button;
 }
 
+// What a screen reader says for each control: the quantity with its unit, a box by its
+// label rather than its current entry, and the display by its label.
+void nameForScreenReaders(const MainWindowControls& c)
+{
+    const std::pair<QWidget*, const char*> names[] = {
+        {c.diameterEdit, "钢管外径 d, mm"},
+        {c.lengthEdit, "等效长度 Le, m"},
+        {c.forceEdit, "轴向压力 N, kN"},
+        {c.momentEdit, "弯矩 M, kN·m"},
+        {c.concreteStrengthEdit, "砼抗压强度设计值 fc, N/mm²"},
+        {c.concreteModulusEdit, "砼弹性模量 Ec, ×10⁴ N/mm²"},
+        {c.steelStrengthEdit, "钢材强度设计值 fa, N/mm²"},
+        {c.steelModulusEdit, "钢材弹性模量 Ea, ×10⁵ N/mm²"},
+        {c.concreteBox, "砼强度等级"},
+        {c.concreteBox->lineEdit(), "砼强度等级"},
+        {c.steelBox, "钢材"},
+        {c.steelBox->lineEdit(), "钢材"},
+        {c.thicknessDisplay, "钢管厚度"},
+    };
+    for (const auto& [widget, name] : names)
+        widget->setAccessibleName(QString::fromUtf8(name));
+    c.thicknessDisplay->setAccessibleDescription(c.thicknessDisplay->text());
+}
+
 }  // namespace
 
 MainWindowControls buildMainWindowControls(QWidget* window)
@@ -164,8 +188,9 @@ MainWindowControls buildMainWindowControls(QWidget* window)
     addUnit(loads, "Label6", "kN.m", {122, 36});
 
     QFrame* concrete = addPanel(window, "Panel9", {12, 83, 165, 95});
-    addLabel(concrete, "Label79", "砼强度等级:", {11, 12});
+    QLabel* concreteLabel = addLabel(concrete, "Label79", "砼强度等级:", {11, 12});
     c.concreteBox = addBox(concrete, "CCom", {91, 7, 64, 22}, {"C30", "C35", "C40", "C45", "C50", "C55", "C60", "其它"});
+    concreteLabel->setBuddy(c.concreteBox);  // screen readers on Linux name a box by its label
     QLabel* fc = addUnit(concrete, "Label1", "fc", {16, 40});
     c.concreteStrengthEdit = addEdit(concrete, "fcEdit", {41, 35, 52, 22}, "15.0");
     QLabel* fcUnit = addUnit(concrete, "Label2", "N/mm", {98, 40});
@@ -179,8 +204,9 @@ MainWindowControls buildMainWindowControls(QWidget* window)
                              ecUnit, ecSquare, ecPower,  c.concreteModulusEdit};
 
     QFrame* steel = addPanel(window, "Panel8", {182, 83, 165, 95});
-    addLabel(steel, "Label4", "钢材:", {8, 12});
+    QLabel* steelLabel = addLabel(steel, "Label4", "钢材:", {8, 12});
     c.steelBox = addBox(steel, "SteelCom", {44, 7, 110, 22}, {"3号钢", "16Mn钢", "15MnV钢", "其它"});
+    steelLabel->setBuddy(c.steelBox);
     QLabel* fa = addUnit(steel, "Label20", "fa", {14, 39});
     c.steelStrengthEdit = addEdit(steel, "faEdit", {33, 36, 52, 22}, "215.0");
     QLabel* faUnit = addUnit(steel, "Label21", "N/mm", {90, 39});
@@ -205,6 +231,8 @@ MainWindowControls buildMainWindowControls(QWidget* window)
     c.calculateButton = addButton(window, "Button1", "计  算", {44, 226, 75, 25});
     c.aboutButton = addButton(window, "Button2", "关  于", {142, 226, 75, 25});
     c.exitButton = addButton(window, "Button3", "退  出", {239, 226, 75, 25});
+
+    nameForScreenReaders(c);
 
     for (QWidget* w : c.concreteCustomGroup)
         w->setEnabled(false);

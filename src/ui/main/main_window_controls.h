@@ -21,6 +21,9 @@
 // aboutButton            Button2      关  于
 // exitButton             Button3      退  出
 //
+// Screen readers hear each field as its quantity and unit ("钢管外径 d, mm"), each box
+// by its label, and the display as "钢管厚度" with its text as the description.
+//
 // The window itself is "Form1"; the panels and plain labels keep the object names
 // Panel1..Panel9 and Label1..Label79 and have no members.
 

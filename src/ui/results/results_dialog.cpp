@@ -130,6 +130,8 @@ void ResultsDialog::fill(const ResultLines& lines)
         Q_ASSERT(label);
         label->setText(QString::fromStdString(line.text));
         label->adjustSize();
+        // Read as one text with its Greek letter ("θ=5.9889"), which another label draws.
+        label->setAccessibleName(QString::fromStdString(withGreek(line)));
     }
 }
 

@@ -1,6 +1,7 @@
 // The main window as built: every control's name, place, text, font, colour and
 // enabled state, and texts that fit their places without overlapping.
 
+#include <QAccessible>
 #include <QFrame>
 #include <QtTest>
 
@@ -22,6 +23,8 @@ private slots:
     void labels();
     void textsFitTheirPanels();
     void colours();
+    void screenReaderNames_data();
+    void screenReaderNames();
 };
 
 void MainWindowLayoutTest::window()
@@ -234,6 +237,52 @@ void MainWindowLayoutTest::colours()
     QCOMPARE(shown.find(QStringLiteral("tStr"))->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     QCOMPARE(shown.find(QStringLiteral("Label9"))->palette().color(QPalette::Active, QPalette::WindowText),
              QColor(0, 0, 0));
+}
+
+void MainWindowLayoutTest::screenReaderNames_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("DEdit") << "DEdit" << "钢管外径 d, mm";
+    QTest::newRow("LeEdit") << "LeEdit" << "等效长度 Le, m";
+    QTest::newRow("NEdit") << "NEdit" << "轴向压力 N, kN";
+    QTest::newRow("MEdit") << "MEdit" << "弯矩 M, kN·m";
+    QTest::newRow("fcEdit") << "fcEdit" << "砼抗压强度设计值 fc, N/mm²";
+    QTest::newRow("EcEdit") << "EcEdit" << "砼弹性模量 Ec, ×10⁴ N/mm²";
+    QTest::newRow("faEdit") << "faEdit" << "钢材强度设计值 fa, N/mm²";
+    QTest::newRow("EaEdit") << "EaEdit" << "钢材弹性模量 Ea, ×10⁵ N/mm²";
+    QTest::newRow("CCom") << "CCom" << "砼强度等级";
+    QTest::newRow("SteelCom") << "SteelCom" << "钢材";
+    QTest::newRow("tStr") << "tStr" << "钢管厚度";
+}
+
+// What a screen reader hears, through Qt's accessibility interfaces: every input with
+// its unit, a box by its label (also the editable text inside it, which is what has
+// the focus), the display by its label with the thickness as its description.
+void MainWindowLayoutTest::screenReaderNames()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    MainWindowFixture shown;
+    QVERIFY(shown.isReady());
+    QWidget* widget = shown.find(control);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(face);
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        // On Linux a box is named through its "labelled by" relation (its name there
+        // is its entry), and the text field inside it, which holds the focus, by name.
+        const auto labels = face->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first().first->text(QAccessible::Name), name + QLatin1Char(':'));
+        QCOMPARE(QAccessible::queryAccessibleInterface(combo->lineEdit())->text(QAccessible::Name), name);
+    } else {
+        QCOMPARE(face->text(QAccessible::Name), name);
+    }
+    if (control == QStringLiteral("tStr")) {
+        QCOMPARE(face->text(QAccessible::Description), QStringLiteral("  mm"));
+        shown.calculate();
+        QCOMPARE(face->text(QAccessible::Description), QStringLiteral("44mm"));
+    }
 }
 
 QTEST_MAIN(MainWindowLayoutTest)

@@ -162,8 +162,10 @@ private slots:
         bool modal = false;
         bool centred = false;
         QStringList clipped;
+        QStringList spoken;
         ModalProbe probe([&](ResultsDialog& dialog) {
             lines = shownLines(dialog);
+            spoken = spokenLines(dialog);
             modal = dialog.isModal() && dialog.parentWidget() == &owner_;
             const QRect screen = dialog.screen()->availableGeometry();
             centred = (dialog.frameGeometry().center() - screen.center()).manhattanLength() <= 4;
@@ -185,6 +187,7 @@ private slots:
         showResultsDialog(&owner_, initialCalculation());
         QVERIFY(probe.result().seen);
         QCOMPARE(lines, initialLines());
+        QCOMPARE(spoken, initialLines());
         QVERIFY(modal);
         QVERIFY(centred);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u' ')));

@@ -5,6 +5,7 @@
 // closed anyway, so no test can hang. ShowCounter notices a dialog that was put on
 // screen at all; shownLines reads the fourteen lines as they appear.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QStringList>
@@ -97,6 +98,21 @@ inline QStringList shownLines(QWidget& dialog)
         QLabel* text = label(dialog, line);
         QLabel* letter = *greek ? label(dialog, greek) : nullptr;
         lines << (letter ? letter->text() : QString()) + (text ? text->text() : QStringLiteral("<missing>"));
+    }
+    return lines;
+}
+
+// The fourteen lines as a screen reader hears them, through Qt's accessibility
+// interfaces: each line one text, Greek letter included.
+inline QStringList spokenLines(QWidget& dialog)
+{
+    static const char* const kOrder[] = {"NuStr",   "N0Str",   "thetaStr", "AcStr", "AaStr", "philStr", "phieStr",
+                                         "e0Str",   "rcStr",   "faStr",    "fcStr", "dtStr", "rhoStr",  "WaStr"};
+    QStringList lines;
+    for (const char* name : kOrder) {
+        QLabel* text = label(dialog, name);
+        QAccessibleInterface* face = text ? QAccessible::queryAccessibleInterface(text) : nullptr;
+        lines << (face ? face->text(QAccessible::Name) : QStringLiteral("<missing>"));
     }
     return lines;
 }
