@@ -9,7 +9,7 @@
 #include "failure/failure.h"
 #include "design/texts.h"
 #include "selection_box.h"
-#include "ui/about/about_box.h"
+#include "ui/about/about_dialog.h"
 #include "ui/common/error_report.h"
 #include "ui/common/message_box.h"
 #include "ui/results/results_dialog.h"
@@ -111,7 +111,7 @@ void TForm1::Button1Click()
 
 void TForm1::Button2Click()
 {
-    guarded([&] { showAboutBox(this); });
+    guarded([&] { showAboutDialog(this); });
 }
 
 void TForm1::Button3Click()

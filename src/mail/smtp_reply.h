@@ -7,7 +7,7 @@
 #include <QByteArray>
 #include <optional>
 
-namespace valdrin::ui {
+namespace valdrin::mail {
 
 struct SmtpReply {
     // The number of the reply; a last line that does not start with three digits
@@ -34,4 +34,4 @@ private:
     QByteArray buffer_;
 };
 
-}  // namespace valdrin::ui
+}  // namespace valdrin::mail

@@ -1,26 +1,20 @@
-// The pieces of the mail component that need no server: reading replies out of
-// arbitrary pieces of bytes, the text of the message, and the GB2312 bytes.
+// The reply reader: replies come out whole from whatever pieces the bytes arrive in.
 
 #include <QTest>
 
-#include "ui/about/gb2312.h"
-#include "ui/about/mail_text.h"
-#include "ui/about/smtp_reply.h"
+#include "mail/smtp_reply.h"
 
-using namespace valdrin::ui;
+using namespace valdrin::mail;
 
-class AboutMailTest : public QObject {
+class MailReplyTest : public QObject {
     Q_OBJECT
 private slots:
     void repliesComeOutWholeFromAnyPieces_data();
     void repliesComeOutWholeFromAnyPieces();
     void overlongLineIsCut();
-    void messageTextDoublesLeadingDots();
-    void messageTextLeavesOutEmptyToLine();
-    void gb2312EncodesChineseAndMarksTheRest();
 };
 
-void AboutMailTest::repliesComeOutWholeFromAnyPieces_data()
+void MailReplyTest::repliesComeOutWholeFromAnyPieces_data()
 {
     QTest::addColumn<QByteArray>("stream");
     QTest::addColumn<QList<int>>("codes");
@@ -42,7 +36,7 @@ void AboutMailTest::repliesComeOutWholeFromAnyPieces_data()
 }
 
 // Fed whole, and again one byte at a time: the same replies, none early.
-void AboutMailTest::repliesComeOutWholeFromAnyPieces()
+void MailReplyTest::repliesComeOutWholeFromAnyPieces()
 {
     QFETCH(QByteArray, stream);
     QFETCH(QList<int>, codes);
@@ -75,7 +69,7 @@ void AboutMailTest::repliesComeOutWholeFromAnyPieces()
     }
 }
 
-void AboutMailTest::overlongLineIsCut()
+void MailReplyTest::overlongLineIsCut()
 {
     SmtpReplyReader reader;
     reader.feed(QByteArray("500 ") + QByteArray(SmtpReplyReader::kMaxLine * 2, 'x'));
@@ -85,42 +79,5 @@ void AboutMailTest::overlongLineIsCut()
     QCOMPARE(reply->line.size(), SmtpReplyReader::kMaxLine);
 }
 
-void AboutMailTest::messageTextDoublesLeadingDots()
-{
-    TPostMessage message;
-    message.FromAddress = QStringLiteral("a@b.test");
-    message.ToAddress = QStringList{QStringLiteral("c@d.test"), QStringLiteral("e@f.test")};
-    message.Subject = QStringLiteral("s");
-    message.LocalProgram = QStringLiteral("m");
-    message.Body = QStringList{QStringLiteral("."), QStringLiteral(".x"), QStringLiteral("a.b")};
-
-    const QByteArray text = messageText(message);
-    QVERIFY(text.startsWith("From: <a@b.test>\r\nTo: c@d.test,e@f.test\r\nSubject: s\r\nX-Mailer: m\r\n"));
-    QVERIFY(text.endsWith("\r\n\r\n\r\n..\r\n..x\r\na.b\r\n"));
-}
-
-void AboutMailTest::messageTextLeavesOutEmptyToLine()
-{
-    TPostMessage message;
-    message.FromName = QStringLiteral("N");
-    message.FromAddress = QStringLiteral("a@b.test");
-    message.ToCarbonCopy = QStringList{QStringLiteral("c@d.test")};
-    const QByteArray text = messageText(message);
-    QVERIFY(text.startsWith("From: N<a@b.test>\r\nSubject: \r\n"));
-    QVERIFY(!text.contains("To:"));
-    QVERIFY(!text.contains("c@d.test"));
-}
-
-void AboutMailTest::gb2312EncodesChineseAndMarksTheRest()
-{
-    QCOMPARE(toGb2312(QStringLiteral("板程序问题")), QByteArray("\xB0\xE5\xB3\xCC\xD0\xF2\xCE\xCA\xCC\xE2"));
-    QCOMPARE(toGb2312(QStringLiteral("Hello from qox")), QByteArray("Hello from qox"));
-    // Hangul and an emoji have no GB2312 code: one "?" each, the rest goes on.
-    QCOMPARE(toGb2312(QStringLiteral("a한b😀c王")), QByteArray("a?b?c\xCD\xF5"));
-    // Replies are read the same way; a stray byte keeps the line end after it.
-    QCOMPARE(fromGb2312("550 \xB7\xA2\xBC\xFE\xC8\xCB\r\n"), QStringLiteral("550 发件人\r\n"));
-    QCOMPARE(fromGb2312("550 \xB7\r\n"), QStringLiteral("550 ?\r\n"));
-}
-
-QTEST_GUILESS_MAIN(AboutMailTest)
-#include "about_mail_test.moc"
+QTEST_GUILESS_MAIN(MailReplyTest)
+#include "mail_reply_test.moc"

@@ -48,12 +48,17 @@ public:
     ScriptedSmtpServer();
     ~ScriptedSmtpServer() override;
 
+    // Starts listening on 127.0.0.1 at a free port; false if it cannot.
+    bool listen();
     quint16 port() const { return server_.serverPort(); }
 
     // Scripts for the next connections, in order; after them the default script.
     void queue(const SmtpScript& script) { scripts_.append(script); }
     // Called for every new connection before the greeting goes out.
     std::function<void(int connection)> onConnection;
+    // Called once connection i has answered verb ("GREETING" for the greeting) from
+    // its script: its reply is on the way, or the script says nothing.
+    std::function<void(int connection, const QByteArray& verb)> onAnswered;
 
     int connectionCount() const { return int(connections_.size()); }
     // Everything connection number i (from 0) has received so far.

@@ -1,6 +1,6 @@
 #include "smtp_reply.h"
 
-namespace valdrin::ui {
+namespace valdrin::mail {
 
 namespace {
 
@@ -41,4 +41,4 @@ std::optional<SmtpReply> SmtpReplyReader::take()
     return std::nullopt;
 }
 
-}  // namespace valdrin::ui
+}  // namespace valdrin::mail

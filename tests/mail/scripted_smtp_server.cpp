@@ -10,9 +10,9 @@ namespace valdrin::test {
 ScriptedSmtpServer::ScriptedSmtpServer()
 {
     connect(&server_, &QTcpServer::newConnection, this, &ScriptedSmtpServer::accept);
-    if (!server_.listen(QHostAddress::LocalHost, 0))
-        qFatal("scripted server cannot listen on 127.0.0.1");
 }
+
+bool ScriptedSmtpServer::listen() { return server_.listen(QHostAddress::LocalHost, 0); }
 
 ScriptedSmtpServer::~ScriptedSmtpServer()
 {
@@ -73,6 +73,8 @@ void ScriptedSmtpServer::answer(int i, const QByteArray& verb)
 {
     const ServerReply reply = connections_[i].script.replies.value(verb, {"500 unknown command\r\n"});
     write(i, reply.bytes, reply.close);
+    if (onAnswered)
+        onAnswered(i, verb);
 }
 
 void ScriptedSmtpServer::write(int i, const QByteArray& bytes, bool closeAfter)
