@@ -9,16 +9,18 @@
 #include "failure/failure.h"
 #include "gb2312.h"
 #include "mail_text.h"
+#include "visible_text.h"
 
 namespace valdrin::mail {
 
 namespace {
 
 [[noreturn]] void fail(FailureKind kind) { throw Failure(kind); }
-// The reply line as the server sent it, line end included, read in the mail's code page.
+// The reply line as the server sent it, line end included, read in the mail's code
+// page; only a NUL, which would cut the text short, is shown by a stand-in.
 [[noreturn]] void failWithReply(const SmtpReply& reply)
 {
-    throw Failure(FailureKind::ServerRefused, fromGb2312(reply.line).toStdString());
+    throw Failure(FailureKind::ServerRefused, withVisibleNul(fromGb2312(reply.line)).toStdString());
 }
 
 FailureKind timeOutOf(Wait wait)
@@ -38,8 +40,13 @@ SmtpClient::SmtpClient(QObject* parent) : QObject(parent), socket_(new QTcpSocke
 {
     // Whatever arrives is kept, also between operations, so a reply split over
     // several reads or several replies in one read come out whole and in order.
+    // Bytes that break the protocol end the connection at once: nothing more is
+    // read, and the wait for a reply ends with the reader's failure.
+    socket_->setReadBufferSize(SmtpReplyReader::kMaxReply);
     connect(socket_, &QTcpSocket::readyRead, this, [this] {
         replies_.feed(socket_->readAll());
+        if (replies_.failure())
+            socket_->abort();
         wake();
     });
     connect(socket_, &QTcpSocket::bytesWritten, this, &SmtpClient::wake);
@@ -158,6 +165,9 @@ void SmtpClient::openConnection(const QHostAddress& address)
         timedOut(Wait::Connection);
     if (socket_->state() == QAbstractSocket::ConnectedState)
         return;
+    // Connected, and the server's first bytes already broke the protocol.
+    if (replies_.failure())
+        connectionLost();
 
     switch (socket_->error()) {
     case QAbstractSocket::ConnectionRefusedError:
@@ -174,27 +184,38 @@ void SmtpClient::openConnection(const QHostAddress& address)
 }
 
 // The next reply. A connection closed before a whole reply arrived is a failure,
-// unless closeIsAnAnswer, when nothing is returned instead.
+// unless closeIsAnAnswer, when nothing is returned instead; a reply that breaks the
+// protocol is always one.
 std::optional<SmtpReply> SmtpClient::readReply(bool closeIsAnAnswer)
 {
     std::optional<SmtpReply> reply;
     const bool settled = waitUntil(
         [this, &reply] {
             reply = replies_.take();
-            return reply.has_value() || socket_->state() == QAbstractSocket::UnconnectedState;
+            return reply || replies_.failure() || socket_->state() == QAbstractSocket::UnconnectedState;
         },
         Wait::Reply);
     if (!settled)
         timedOut(Wait::Reply);
-    if (!reply && !closeIsAnAnswer)
-        fail(FailureKind::ConnectionClosed);
-    return reply;
+    if (reply || (closeIsAnAnswer && !replies_.failure()))
+        return reply;
+    connectionLost();
+}
+
+// The connection is gone: closed by the server, or dropped because its bytes broke
+// the protocol, which is then the failure shown.
+void SmtpClient::connectionLost()
+{
+    socket_->abort();
+    if (const std::optional<Failure>& broken = replies_.failure())
+        throw *broken;
+    fail(FailureKind::ConnectionClosed);
 }
 
 void SmtpClient::writeBytes(const QByteArray& bytes)
 {
     if (socket_->state() != QAbstractSocket::ConnectedState)
-        fail(FailureKind::ConnectionClosed);
+        connectionLost();
     // When the server drops the connection meanwhile, the reply that follows says so.
     if (!writeAndWait(bytes))
         timedOut(Wait::DataTaken);

@@ -7,7 +7,8 @@
 // (name lookup, connection, a reply, the socket taking the data) it runs a local
 // event loop, so the windows keep repainting; every wait is bounded by the wait
 // bound. Failures are valdrin::Failure of the mail kinds; a refusing reply is shown
-// as its line exactly as received.
+// as its line exactly as received. Replies that break the protocol, or run longer
+// than the reply reader takes, fail the operation and drop the connection.
 
 #include <QHostAddress>
 #include <QObject>
@@ -57,10 +58,15 @@ public:
     // An open connection; one the server has closed counts as closed.
     bool isConnected() const;
 
+    // The most bytes of the server's replies held at once during the last
+    // connection; never more than SmtpReplyReader::kMaxReply.
+    qsizetype mostReplyBytesHeld() const { return replies_.mostHeld(); }
+
 private:
     QHostAddress resolveHost();
     void openConnection(const QHostAddress& address);
     std::optional<SmtpReply> readReply(bool closeIsAnAnswer = false);
+    [[noreturn]] void connectionLost();
     void writeBytes(const QByteArray& bytes);
     bool writeAndWait(const QByteArray& bytes);
     SmtpReply command(const QString& text);

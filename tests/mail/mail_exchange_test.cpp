@@ -1,6 +1,7 @@
 // The mail client against a scripted SMTP server on 127.0.0.1: the bytes it sends,
-// how it takes the server's replies, and the bound on its waits. Each exchange runs
-// connect, send and disconnect as a click on the About dialog's contact line does.
+// how it takes the server's replies, malformed and endless replies, and the bound on
+// its waits. Each exchange runs connect, send and disconnect as a click on the About
+// dialog's contact line does.
 
 #include <QTest>
 #include <memory>
@@ -24,6 +25,10 @@ private slots:
     void everyWaitIsBoundedByThirtySeconds();
     void exchangeFollowsTheServersReplies_data();
     void exchangeFollowsTheServersReplies();
+    void malformedReplyIsAProtocolError_data();
+    void malformedReplyIsAProtocolError();
+    void endlessReplyEndsAtTheReadersBound_data();
+    void endlessReplyEndsAtTheReadersBound();
     void silentServerHitsTheBound_data();
     void silentServerHitsTheBound();
     void sendWithoutConnectionIsNotConnected();
@@ -91,8 +96,9 @@ void MailExchangeTest::exchangeFollowsTheServersReplies_data()
                                   << QStringLiteral("400 odd\r\n") << false;
     QTest::newRow("greeting 399 accepted")
         << SmtpScript(ok).with("GREETING", "399 odd\r\n") << fullExchange(1) << QString() << false;
-    QTest::newRow("greeting unreadable") << SmtpScript(ok).with("GREETING", "hello\r\n") << QByteArray("QUIT\r\n")
-                                         << QStringLiteral("hello\r\n") << false;
+    QTest::newRow("greeting unreadable")
+        << SmtpScript(ok).with("GREETING", "hello\r\n") << QByteArray()
+        << QStringLiteral("The mail server sent a malformed reply: \"hello\"") << false;
 
     QTest::newRow("HELO 300") << SmtpScript(ok).with("HELO", "300 odd\r\n") << helo + "QUIT\r\n"
                               << QStringLiteral("Authentication failed.") << false;
@@ -106,6 +112,9 @@ void MailExchangeTest::exchangeFollowsTheServersReplies_data()
     QTest::newRow("MAIL 451 multi-line shows its last line")
         << SmtpScript(ok).with("MAIL", "451-not now\r\n451 later\r\n") << upToMail << QStringLiteral("451 later\r\n")
         << true;
+    QTest::newRow("MAIL 550 with a NUL: shown in full")
+        << SmtpScript(ok).with("MAIL", QByteArray("550 no\0 such sender\r\n", 21)) << upToMail
+        << QStringLiteral("550 no␀ such sender\r\n") << true;
     QTest::newRow("MAIL 550 in Chinese")
         << SmtpScript(ok).with("MAIL", "550 \xB7\xA2\xBC\xFE\xC8\xCB\xB2\xBB\xB4\xE6\xD4\xDA\r\n") << upToMail
         << QStringLiteral("550 发件人不存在\r\n") << true;
@@ -167,6 +176,96 @@ void MailExchangeTest::exchangeFollowsTheServersReplies()
     QCOMPARE(server_->received(0), received);
     // Only a successful send empties the recipients.
     QCOMPARE(client_->message.toAddresses.isEmpty(), received.contains("QUIT") && received.contains("DATA"));
+}
+
+void MailExchangeTest::malformedReplyIsAProtocolError_data()
+{
+    QTest::addColumn<SmtpScript>("script");
+    QTest::addColumn<QByteArray>("received");
+    QTest::addColumn<QString>("report");
+
+    const QByteArray upToEnd = upToData() + expectedMessage(1) + ".\r\n";
+    const struct {
+        const char* verb;
+        QByteArray received;  // up to the command answered
+    } steps[] = {
+        {"GREETING", {}},
+        {"HELO", commands({"HELO tester"})},
+        {"RSET", commands({"HELO tester", "RSET"})},
+        {"MAIL", commands({"HELO tester", "RSET", "MAIL FROM:<tester@example.invalid>"})},
+        {"RCPT", commands({"HELO tester", "RSET", "MAIL FROM:<tester@example.invalid>",
+                           "RCPT TO:<chief@example.invalid>"})},
+        {"DATA", upToData()},
+        {".", upToEnd},
+        {"QUIT", upToEnd + "QUIT\r\n"},
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* shownLine;
+    } replies[] = {
+        {"four digits", "2500 ok\r\n", "2500 ok"},
+        {"four digits, then a hyphen", "2250-more\r\n", "2250-more"},
+        {"two digits", "25 ok\r\n", "25 ok"},
+        {"numbers differ", "250-first\r\n251 last\r\n", "251 last"},
+    };
+    for (const auto& step : steps) {
+        for (const auto& reply : replies) {
+            QTest::addRow("%s: %s", step.verb, reply.name)
+                << SmtpScript().with(step.verb, reply.bytes) << step.received
+                << QStringLiteral("The mail server sent a malformed reply: \"%1\"").arg(reply.shownLine);
+        }
+    }
+}
+
+// A reply outside the reply syntax is never taken as an answer: the operation fails,
+// whatever step it came at, and the connection is dropped on the spot.
+void MailExchangeTest::malformedReplyIsAProtocolError()
+{
+    QFETCH(SmtpScript, script);
+    QFETCH(QByteArray, received);
+    QFETCH(QString, report);
+
+    server_->queue(script);
+    QCOMPARE(runExchange(), report);
+    QVERIFY(!client_->isConnected());
+    QVERIFY(server_->waitUntilAllClosed());
+    QCOMPARE(server_->received(0), received);
+    // The recipients go only with a send the server has accepted.
+    QCOMPARE(client_->message.toAddresses.isEmpty(), received.contains("QUIT"));
+}
+
+void MailExchangeTest::endlessReplyEndsAtTheReadersBound_data()
+{
+    QTest::addColumn<QByteArray>("verb");
+    QTest::addColumn<QByteArray>("received");
+    QTest::newRow("greeting") << QByteArray("GREETING") << QByteArray();
+    QTest::newRow("end of the data") << QByteArray(".") << upToData() + expectedMessage(1) + ".\r\n";
+}
+
+// A server that answers with continuation lines without end: the exchange ends with
+// its own failure as soon as the reply passes the reader's bound, long before any
+// wait bound (here one that passes only if the server ran out of lines to send), and
+// the client never held more than the bound.
+void MailExchangeTest::endlessReplyEndsAtTheReadersBound()
+{
+    QFETCH(QByteArray, verb);
+    QFETCH(QByteArray, received);
+
+    auto* bound = new ManualWaitBound(30s);
+    client_->setWaitBound(bound);
+    server_->queue(SmtpScript().endlessly(verb, "250-" + QByteArray(60, 'x') + "\r\n"));
+    server_->onAnswered = [bound, verb](int, const QByteArray& answered) {
+        if (answered == verb)
+            bound->expire(Wait::Reply);
+    };
+
+    QCOMPARE(runExchange(), QStringLiteral("The mail server's reply is too long."));
+    QCOMPARE(bound->expiries(), 0);
+    QVERIFY(!client_->isConnected());
+    QVERIFY(client_->mostReplyBytesHeld() <= SmtpReplyReader::kMaxReply);
+    QVERIFY(server_->waitUntilAllClosed());
+    QCOMPARE(server_->received(0), received);
 }
 
 void MailExchangeTest::silentServerHitsTheBound_data()
