@@ -27,6 +27,8 @@ std::string failureText(FailureKind kind, const std::string& detail)
     case FailureKind::NotConnected: return "Not Connected";
     case FailureKind::ConnectionClosed: return "Connection closed by the mail server";
     case FailureKind::ServerRefused: return detail;
+    case FailureKind::MalformedReply: return "The mail server sent a malformed reply: \"" + detail + "\"";
+    case FailureKind::ReplyTooLong: return "The mail server's reply is too long";
     case FailureKind::LookupTimedOut: return timedOut(detail, "the address of the mail server");
     case FailureKind::ConnectTimedOut: return timedOut(detail, "the connection to the mail server");
     case FailureKind::ReplyTimedOut: return timedOut(detail, "the reply of the mail server");

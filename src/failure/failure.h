@@ -27,7 +27,9 @@ enum class FailureKind {
     IncompleteHeader,      // send without a sender or without a recipient
     NotConnected,          // send without a connection
     ConnectionClosed,      // the server dropped the connection while a reply was awaited
-    ServerRefused,         // a refusing reply; detail: its last line exactly as received
+    ServerRefused,         // a refusing reply; detail: its last line as received, a NUL shown as U+2400
+    MalformedReply,        // a reply line breaking the reply syntax; detail: that line, control bytes made visible
+    ReplyTooLong,          // a reply, or one of its lines, longer than the client takes
     LookupTimedOut,        // the name lookup outlasted its bound; detail: the bound in seconds
     ConnectTimedOut,       // the connection outlasted its bound; detail: the bound in seconds
     ReplyTimedOut,         // a reply outlasted its bound; detail: the bound in seconds

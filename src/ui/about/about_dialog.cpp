@@ -1,21 +1,27 @@
 #include "about_dialog.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QScreen>
 #include <utility>
 
 #include "about_settings.h"
 #include "bevel_panel.h"
 #include "dialog_label.h"
-#include "smtp_client.h"
+#include "mail/mail_settings.h"
+#include "mail/smtp_client.h"
 #include "ui/common/error_report.h"
+#include "ui/common/placement.h"
 
 namespace valdrin::ui {
 
 namespace {
+
+// The contact line before the contact address.
+constexpr const char* kContactText = "若发现问题,请将数据文件及问题的简要说明发至";
+// The line every click adds to the mail's body.
+constexpr const char* kReportBodyLine = "Hello from qox";
 
 QFont pixelFont(const char* family, int pixels, bool bold = false)
 {
@@ -46,7 +52,7 @@ DialogLabel* makeLabel(QWidget* panel, const char* name, const QRect& place, con
 
 }  // namespace
 
-TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner)
+AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner)
 {
     const AboutSettings& settings = aboutSettings();
 
@@ -57,72 +63,70 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner)
     setFixedSize(298, 213);
     setFont(pixelFont("MS Sans Serif", 11));
 
-    Panel2 = new BevelPanel(this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setGeometry(8, 8, 282, 155);
-    Panel2->setFont(pixelFont("宋体", 16));
-    setTextColour(Panel2, Qt::black);
+    auto* panel = new BevelPanel(this);
+    panel->setObjectName(QStringLiteral("Panel2"));
+    panel->setGeometry(8, 8, 282, 155);
+    panel->setFont(pixelFont("宋体", 16));
+    setTextColour(panel, Qt::black);
 
-    Label1 = makeLabel(Panel2, "Label1", {49, 19, 189, 16}, QStringLiteral("Valdrin计算器"));
-    Label1->setFont(pixelFont("宋体", 16, true));
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label1->setWordWrap(true);
+    DialogLabel* title = makeLabel(panel, "Label1", {49, 19, 189, 16}, QStringLiteral("Valdrin计算器"));
+    title->setFont(pixelFont("宋体", 16, true));
+    title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    title->setWordWrap(true);
 
-    Label2 = makeLabel(Panel2, "Label2", {73, 54, 137, 16}, settings.productLine1);
-    Label2->setFont(pixelFont("Arial", 14));
+    DialogLabel* productLine1 = makeLabel(panel, "Label2", {73, 54, 137, 16}, settings.productLine1);
+    productLine1->setFont(pixelFont("Arial", 14));
 
-    Label3 = makeLabel(Panel2, "Label3", {95, 75, 88, 16}, settings.productLine2);
-    Label3->setWordWrap(true);
+    DialogLabel* productLine2 = makeLabel(panel, "Label3", {95, 75, 88, 16}, settings.productLine2);
+    productLine2->setWordWrap(true);
 
-    Label4 = makeLabel(Panel2, "Label4", {17, 116, 248, 32},
-                       QString::fromUtf8(kContactText) + settings.contactAddress);
-    Label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label4->setWordWrap(true);
-    Label4->setCursor(Qt::PointingHandCursor);
-    Label4->setMouseTracking(true);
+    contactLine_ = makeLabel(panel, "Label4", {17, 116, 248, 32},
+                             QString::fromUtf8(kContactText) + settings.contactAddress);
+    contactLine_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    contactLine_->setWordWrap(true);
+    contactLine_->setCursor(Qt::PointingHandCursor);
+    contactLine_->setMouseTracking(true);
 
-    Button1 = new QPushButton(QStringLiteral("确  定"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(112, 173, 75, 25);
-    Button1->setFont(pixelFont("宋体", 16));
-    setTextColour(Button1, Qt::black);
-    QPalette buttonPalette = Button1->palette();
+    okButton_ = new QPushButton(QStringLiteral("确  定"), this);
+    okButton_->setObjectName(QStringLiteral("Button1"));
+    okButton_->setGeometry(112, 173, 75, 25);
+    okButton_->setFont(pixelFont("宋体", 16));
+    setTextColour(okButton_, Qt::black);
+    QPalette buttonPalette = okButton_->palette();
     buttonPalette.setColor(QPalette::ButtonText, Qt::black);
-    Button1->setPalette(buttonPalette);
-    Button1->setDefault(true);
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    okButton_->setPalette(buttonPalette);
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
-    NMSMTP1 = new SmtpClient(this);
-    NMSMTP1->setObjectName(QStringLiteral("NMSMTP1"));
-    setupMail();
+    mailClient_ = new mail::SmtpClient(this);
+    mailClient_->setObjectName(QStringLiteral("NMSMTP1"));
+    configureMail();
 
-    connect(Panel2, &BevelPanel::mouseMoved, this, &TAboutBox::Panel2MouseMove);
-    connect(Label4, &DialogLabel::mouseMoved, this, &TAboutBox::Label4MouseMove);
-    connect(Label4, &DialogLabel::clicked, this, &TAboutBox::Label4Click);
+    connect(panel, &BevelPanel::mouseMoved, this, &AboutDialog::onPanelHovered);
+    connect(contactLine_, &DialogLabel::mouseMoved, this, &AboutDialog::onContactLineHovered);
+    connect(contactLine_, &DialogLabel::clicked, this, &AboutDialog::onContactLineClicked);
 }
 
-void TAboutBox::setupMail()
+// The problem report: the deployment's sender, recipient and server, and a fixed
+// subject and mailer name. Port, recipient clearing and the wait bound keep the
+// client's defaults.
+void AboutDialog::configureMail()
 {
-    const AboutSettings& settings = aboutSettings();
-    NMSMTP1->Host = settings.host;
-    NMSMTP1->Port = 25;
-    NMSMTP1->ReportLevel = 0;
-    NMSMTP1->UserID = settings.userId;
-    NMSMTP1->PostMessage.FromAddress = settings.fromAddress;
-    NMSMTP1->PostMessage.FromName = settings.fromName;
-    NMSMTP1->PostMessage.ToAddress = QStringList{settings.toAddress};
-    NMSMTP1->PostMessage.Subject = QStringLiteral("板程序问题");
-    NMSMTP1->PostMessage.LocalProgram = QStringLiteral("msimn.exe");
-    NMSMTP1->EncodeType = TEncodeType::uuMime;
-    NMSMTP1->ClearParams = true;
-    NMSMTP1->SubType = TSubType::mtPlain;
+    const mail::MailSettings& settings = mail::mailSettings();
+    mailClient_->host = settings.host;
+    mailClient_->userId = settings.userId;
+    mailClient_->message.fromAddress = settings.fromAddress;
+    mailClient_->message.fromName = settings.fromName;
+    mailClient_->message.toAddresses = QStringList{settings.toAddress};
+    mailClient_->message.subject = QStringLiteral("板程序问题");
+    mailClient_->message.mailerName = QStringLiteral("msimn.exe");
 }
 
-void TAboutBox::Panel2MouseMove() { setTextColour(Label4, Qt::black); }
+void AboutDialog::onPanelHovered() { setTextColour(contactLine_, Qt::black); }
 
-void TAboutBox::Label4MouseMove() { setTextColour(Label4, Qt::blue); }
+void AboutDialog::onContactLineHovered() { setTextColour(contactLine_, Qt::blue); }
 
-void TAboutBox::Label4Click()
+void AboutDialog::onContactLineClicked()
 {
     guarded([this] {
         // The exchange waits in a local event loop, so the line can be clicked again
@@ -132,16 +136,16 @@ void TAboutBox::Label4Click()
         exchanging_ = true;
         const auto over = qScopeGuard([this] { exchanging_ = false; });
 
-        NMSMTP1->PostMessage.Body.append(QString::fromUtf8(kReportBodyLine));
-        NMSMTP1->connectToServer();
-        NMSMTP1->sendMail();
-        NMSMTP1->disconnectFromServer();
+        mailClient_->message.bodyLines.append(QString::fromUtf8(kReportBodyLine));
+        mailClient_->connectToServer();
+        mailClient_->sendMail();
+        mailClient_->disconnectFromServer();
     });
     if (!exchanging_ && closeAfterExchange_)
         QDialog::done(*std::exchange(closeAfterExchange_, std::nullopt));
 }
 
-void TAboutBox::done(int result)
+void AboutDialog::done(int result)
 {
     if (exchanging_) {
         closeAfterExchange_ = result;
@@ -151,13 +155,24 @@ void TAboutBox::done(int result)
 }
 
 // Esc works the OK button, which is the dialog's cancel button as well.
-void TAboutBox::keyPressEvent(QKeyEvent* event)
+void AboutDialog::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        Button1->click();
+        okButton_->click();
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void showAboutDialog(QWidget* owner)
+{
+    // A new dialog for every call, gone on every way out. The guarded pointer copes
+    // with an owner that took the dialog with it in the meantime.
+    QPointer<AboutDialog> dialog = new AboutDialog(owner);
+    const auto destroy = qScopeGuard([&dialog] { delete dialog.data(); });
+
+    centreOnScreen(dialog);
+    dialog->exec();
 }
 
 }  // namespace valdrin::ui

@@ -5,10 +5,9 @@ namespace valdrin::ui {
 const AboutSettings& aboutSettings()
 {
     static const AboutSettings settings{
-        QString::fromUtf8(VALDRIN_MAIL_HOST),         QString::fromUtf8(VALDRIN_MAIL_USER_ID),
-        QString::fromUtf8(VALDRIN_MAIL_FROM_ADDRESS), QString::fromUtf8(VALDRIN_MAIL_FROM_NAME),
-        QString::fromUtf8(VALDRIN_MAIL_TO_ADDRESS),   QString::fromUtf8(VALDRIN_CONTACT_ADDRESS),
-        QString::fromUtf8(VALDRIN_ABOUT_LINE1),       QString::fromUtf8(VALDRIN_ABOUT_LINE2),
+        QString::fromUtf8(VALDRIN_CONTACT_ADDRESS),
+        QString::fromUtf8(VALDRIN_ABOUT_LINE1),
+        QString::fromUtf8(VALDRIN_ABOUT_LINE2),
     };
     return settings;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// A static label of the About dialog. Like the labels of the original forms it owns
+// A static label of the About dialog. Like a label of a Windows form it owns
 // the mouse over its area: moves over it are its own and never reach the panel
 // beneath, and a press and release of the left button over it is a click.
 //

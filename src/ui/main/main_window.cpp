@@ -9,7 +9,7 @@
 #include "design/texts.h"
 #include "failure/failure.h"
 #include "selection_box.h"
-#include "ui/about/about_box.h"
+#include "ui/about/about_dialog.h"
 #include "ui/common/error_report.h"
 #include "ui/common/message_box.h"
 #include "ui/results/results_dialog.h"
@@ -113,7 +113,7 @@ void MainWindow::onCalculate()
 
 void MainWindow::onAbout()
 {
-    guarded([&] { showAboutBox(this); });
+    guarded([&] { showAboutDialog(this); });
 }
 
 void MainWindow::onExit()

@@ -13,7 +13,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     valdrin::ui::installFontSubstitutes();
-    valdrin::ui::TAboutBox box;
+    valdrin::ui::AboutDialog box;
     valdrin::ui::centreOnScreen(&box);
     box.show();
     if (argc > 1) {

@@ -1,14 +1,15 @@
 """A real SMTP server for the About dialog's tests: aiosmtpd on 127.0.0.1.
 
-Usage: /usr/bin/python3 smtp_sink.py PORT OUTPUT_FILE
-Prints "ready" once it accepts connections, writes every message it takes to
-OUTPUT_FILE as JSON lines (sender, recipients, content in hex) and stops when its
-standard input closes.
+Usage: /usr/bin/python3 smtp_sink.py OUTPUT_FILE
+Listens on a port the system chooses, prints "ready PORT" once it accepts
+connections, writes every message it takes to OUTPUT_FILE as JSON lines (sender,
+recipients, content in hex) and stops when its standard input closes.
 """
+import asyncio
 import json
 import sys
 
-from aiosmtpd.controller import Controller
+from aiosmtpd.smtp import SMTP
 
 
 class Sink:
@@ -27,16 +28,17 @@ class Sink:
         return "250 Message accepted for delivery"
 
 
-def main():
-    port, path = int(sys.argv[1]), sys.argv[2]
-    controller = Controller(Sink(path), hostname="127.0.0.1", port=port)
-    controller.start()
-    print("ready", flush=True)
+async def serve(path):
+    loop = asyncio.get_running_loop()
+    sink = Sink(path)
+    server = await loop.create_server(lambda: SMTP(sink, hostname="127.0.0.1"), host="127.0.0.1", port=0)
+    print("ready", server.sockets[0].getsockname()[1], flush=True)
     try:
-        sys.stdin.read()
+        await loop.run_in_executor(None, sys.stdin.read)
     finally:
-        controller.stop()
+        server.close()
+        await server.wait_closed()
 
 
 if __name__ == "__main__":
-    main()
+    asyncio.run(serve(sys.argv[1]))

@@ -1,25 +1,37 @@
 #include "smtp_client.h"
 
-#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QHostInfo>
+#include <QScopeGuard>
 #include <QTcpSocket>
-#include <QTimer>
 #include <utility>
 
 #include "failure/failure.h"
 #include "gb2312.h"
 #include "mail_text.h"
+#include "visible_text.h"
 
-namespace valdrin::ui {
+namespace valdrin::mail {
 
 namespace {
 
 [[noreturn]] void fail(FailureKind kind) { throw Failure(kind); }
-// The reply line as the server sent it, line end included, read in the mail's code page.
+// The reply line as the server sent it, line end included, read in the mail's code
+// page; only a NUL, which would cut the text short, is shown by a stand-in.
 [[noreturn]] void failWithReply(const SmtpReply& reply)
 {
-    throw Failure(FailureKind::ServerRefused, fromGb2312(reply.line).toStdString());
+    throw Failure(FailureKind::ServerRefused, withVisibleNul(fromGb2312(reply.line)).toStdString());
+}
+
+FailureKind timeOutOf(Wait wait)
+{
+    switch (wait) {
+    case Wait::HostAddress: return FailureKind::LookupTimedOut;
+    case Wait::Connection: return FailureKind::ConnectTimedOut;
+    case Wait::Reply: return FailureKind::ReplyTimedOut;
+    case Wait::DataTaken: return FailureKind::WriteTimedOut;
+    }
+    return FailureKind::InternalError;
 }
 
 }  // namespace
@@ -28,17 +40,35 @@ SmtpClient::SmtpClient(QObject* parent) : QObject(parent), socket_(new QTcpSocke
 {
     // Whatever arrives is kept, also between operations, so a reply split over
     // several reads or several replies in one read come out whole and in order.
+    // Bytes that break the protocol end the connection at once: nothing more is
+    // read, and the wait for a reply ends with the reader's failure.
+    socket_->setReadBufferSize(SmtpReplyReader::kMaxReply);
     connect(socket_, &QTcpSocket::readyRead, this, [this] {
         replies_.feed(socket_->readAll());
+        if (replies_.failure())
+            socket_->abort();
         wake();
     });
     connect(socket_, &QTcpSocket::bytesWritten, this, &SmtpClient::wake);
     connect(socket_, &QTcpSocket::stateChanged, this, &SmtpClient::wake);
     connect(socket_, &QTcpSocket::errorOccurred, this, &SmtpClient::wake);
+    setWaitBound(new TimedWaitBound(kDefaultWaitBound));
 }
 
-// The socket goes with the component; an open connection is dropped without QUIT.
+// The socket goes with the client; an open connection is dropped without QUIT.
 SmtpClient::~SmtpClient() = default;
+
+void SmtpClient::setWaitBound(WaitBound* bound)
+{
+    if (bound == waitBound_)
+        return;
+    delete std::exchange(waitBound_, bound);
+    bound->setParent(this);
+    connect(bound, &WaitBound::expired, this, [this] {
+        waitExpired_ = true;
+        wake();
+    });
+}
 
 bool SmtpClient::isConnected() const { return socket_->state() != QAbstractSocket::UnconnectedState; }
 
@@ -54,7 +84,7 @@ void SmtpClient::connectToServer()
         quitAfterRefusal();
         failWithReply(greeting);
     }
-    if (command(QStringLiteral("HELO ") + UserID).code >= 300) {
+    if (command(QStringLiteral("HELO ") + userId).code >= 300) {
         quitAfterRefusal();
         fail(FailureKind::AuthenticationFailed);
     }
@@ -64,25 +94,23 @@ void SmtpClient::sendMail()
 {
     if (socket_->state() != QAbstractSocket::ConnectedState)
         fail(FailureKind::NotConnected);
-    const QStringList recipients =
-        PostMessage.ToAddress + PostMessage.ToCarbonCopy + PostMessage.ToBlindCarbonCopy;
-    if (PostMessage.FromAddress.isEmpty() || recipients.isEmpty())
+    const QStringList recipients = message.toAddresses + message.ccAddresses + message.bccAddresses;
+    if (message.fromAddress.isEmpty() || recipients.isEmpty())
         fail(FailureKind::IncompleteHeader);
 
     refuseFrom(command(QStringLiteral("RSET")), 400);
-    refuseFrom(command(QStringLiteral("MAIL FROM:<") + PostMessage.FromAddress + QLatin1Char('>')), 400);
+    refuseFrom(command(QStringLiteral("MAIL FROM:<") + message.fromAddress + QLatin1Char('>')), 400);
     // A refused recipient is passed over; the server says at DATA whether anyone is left.
     for (const QString& recipient : recipients)
         command(QStringLiteral("RCPT TO:<") + recipient + QLatin1Char('>'));
     refuseFrom(command(QStringLiteral("DATA")), 400);
-    writeBytes(messageText(PostMessage) + commandLine(QStringLiteral(".")));
+    writeBytes(messageText(message) + commandLine(QStringLiteral(".")));
     refuseFrom(*readReply(), 400);
 
-    if (ClearParams) {
-        PostMessage.ToAddress.clear();
-        PostMessage.ToCarbonCopy.clear();
-        PostMessage.ToBlindCarbonCopy.clear();
-        PostMessage.Attachments.clear();
+    if (clearRecipientsAfterSend) {
+        message.toAddresses.clear();
+        message.ccAddresses.clear();
+        message.bccAddresses.clear();
     }
 }
 
@@ -101,22 +129,22 @@ void SmtpClient::disconnectFromServer()
 QHostAddress SmtpClient::resolveHost()
 {
     QHostAddress address;
-    if (address.setAddress(Host) && address.protocol() == QAbstractSocket::IPv4Protocol)
+    if (address.setAddress(host) && address.protocol() == QAbstractSocket::IPv4Protocol)
         return address;
 
     std::optional<QHostInfo> found;
     QObject receiver;  // gone after this function, so a late answer is dropped
-    const int lookup = QHostInfo::lookupHost(Host, &receiver, [this, &found](const QHostInfo& info) {
+    const int lookup = QHostInfo::lookupHost(host, &receiver, [this, &found](const QHostInfo& info) {
         found = info;
         wake();
     });
-    if (!waitUntil([&found] { return found.has_value(); }, QDeadlineTimer(waitBound))) {
+    if (!waitUntil([&found] { return found.has_value(); }, Wait::HostAddress)) {
         QHostInfo::abortHostLookup(lookup);
-        timedOut(FailureKind::LookupTimedOut);
+        timedOut(Wait::HostAddress);
     }
     if (found->error() != QHostInfo::NoError || found->addresses().isEmpty())
         fail(FailureKind::NullRemoteAddress);
-    // The mailer speaks IPv4 first, as its socket layer did; an IPv6-only name still works.
+    // IPv4 first, as the mailer's socket layer did; an IPv6-only name still works.
     for (const QHostAddress& candidate : found->addresses())
         if (candidate.protocol() == QAbstractSocket::IPv4Protocol)
             return candidate;
@@ -126,17 +154,20 @@ QHostAddress SmtpClient::resolveHost()
 void SmtpClient::openConnection(const QHostAddress& address)
 {
     replies_.clear();
-    socket_->connectToHost(address, Port);
+    socket_->connectToHost(address, port);
     const bool settled = waitUntil(
         [this] {
             const auto state = socket_->state();
             return state == QAbstractSocket::ConnectedState || state == QAbstractSocket::UnconnectedState;
         },
-        QDeadlineTimer(waitBound));
+        Wait::Connection);
     if (!settled)
-        timedOut(FailureKind::ConnectTimedOut);
+        timedOut(Wait::Connection);
     if (socket_->state() == QAbstractSocket::ConnectedState)
         return;
+    // Connected, and the server's first bytes already broke the protocol.
+    if (replies_.failure())
+        connectionLost();
 
     switch (socket_->error()) {
     case QAbstractSocket::ConnectionRefusedError:
@@ -153,36 +184,53 @@ void SmtpClient::openConnection(const QHostAddress& address)
 }
 
 // The next reply. A connection closed before a whole reply arrived is a failure,
-// unless closeIsAnAnswer, when nothing is returned instead.
+// unless closeIsAnAnswer, when nothing is returned instead; a reply that breaks the
+// protocol is always one.
 std::optional<SmtpReply> SmtpClient::readReply(bool closeIsAnAnswer)
 {
     std::optional<SmtpReply> reply;
     const bool settled = waitUntil(
         [this, &reply] {
             reply = replies_.take();
-            return reply.has_value() || socket_->state() == QAbstractSocket::UnconnectedState;
+            return reply || replies_.failure() || socket_->state() == QAbstractSocket::UnconnectedState;
         },
-        QDeadlineTimer(waitBound));
+        Wait::Reply);
     if (!settled)
-        timedOut(FailureKind::ReplyTimedOut);
-    if (!reply && !closeIsAnAnswer)
-        fail(FailureKind::ConnectionClosed);
-    return reply;
+        timedOut(Wait::Reply);
+    if (reply || (closeIsAnAnswer && !replies_.failure()))
+        return reply;
+    connectionLost();
+}
+
+// The connection is gone: closed by the server, or dropped because its bytes broke
+// the protocol, which is then the failure shown.
+void SmtpClient::connectionLost()
+{
+    socket_->abort();
+    if (const std::optional<Failure>& broken = replies_.failure())
+        throw *broken;
+    fail(FailureKind::ConnectionClosed);
 }
 
 void SmtpClient::writeBytes(const QByteArray& bytes)
 {
     if (socket_->state() != QAbstractSocket::ConnectedState)
-        fail(FailureKind::ConnectionClosed);
-    socket_->write(bytes);
+        connectionLost();
     // When the server drops the connection meanwhile, the reply that follows says so.
-    const bool settled = waitUntil(
+    if (!writeAndWait(bytes))
+        timedOut(Wait::DataTaken);
+}
+
+// Writes bytes and waits until the socket has passed them on or the connection is
+// gone; false when the wait's bound passed first.
+bool SmtpClient::writeAndWait(const QByteArray& bytes)
+{
+    socket_->write(bytes);
+    return waitUntil(
         [this] {
             return socket_->bytesToWrite() == 0 || socket_->state() == QAbstractSocket::UnconnectedState;
         },
-        QDeadlineTimer(waitBound));
-    if (!settled)
-        timedOut(FailureKind::WriteTimedOut);
+        Wait::DataTaken);
 }
 
 SmtpReply SmtpClient::command(const QString& text)
@@ -201,30 +249,25 @@ void SmtpClient::refuseFrom(const SmtpReply& reply, int limit)
 // without waiting for an answer that would change nothing.
 void SmtpClient::quitAfterRefusal()
 {
-    if (socket_->state() == QAbstractSocket::ConnectedState) {
-        socket_->write(commandLine(QStringLiteral("QUIT")));
-        waitUntil(
-            [this] {
-                return socket_->bytesToWrite() == 0 || socket_->state() == QAbstractSocket::UnconnectedState;
-            },
-            QDeadlineTimer(waitBound));
-    }
+    if (socket_->state() == QAbstractSocket::ConnectedState)
+        writeAndWait(commandLine(QStringLiteral("QUIT")));
     socket_->abort();
 }
 
-// Runs the event loop until done() holds or the deadline passes (false then). The
-// windows keep working meanwhile; every socket event and the lookup's answer wake
-// the loop so that done() is looked at again.
-bool SmtpClient::waitUntil(const std::function<bool()>& done, const QDeadlineTimer& deadline)
+// Runs the event loop until done() holds (true) or the wait bound expires (false).
+// The windows keep working meanwhile; every socket event, the lookup's answer and
+// the bound wake the loop so that done() is looked at again.
+bool SmtpClient::waitUntil(const std::function<bool()>& done, Wait wait)
 {
+    if (done())
+        return true;
+    waitExpired_ = false;
+    waitBound_->start(wait);
+    const auto stop = qScopeGuard([this] { waitBound_->stop(); });
     while (!done()) {
-        if (deadline.hasExpired())
+        if (waitExpired_)
             return false;
         QEventLoop loop;
-        QTimer limit;
-        limit.setSingleShot(true);
-        connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-        limit.start(std::chrono::milliseconds(deadline.remainingTime()));
         QEventLoop* const outer = std::exchange(loop_, &loop);
         loop.exec();
         loop_ = outer;
@@ -232,11 +275,11 @@ bool SmtpClient::waitUntil(const std::function<bool()>& done, const QDeadlineTim
     return true;
 }
 
-void SmtpClient::timedOut(FailureKind wait)
+void SmtpClient::timedOut(Wait wait)
 {
     socket_->abort();
-    const double seconds = static_cast<double>(waitBound.count()) / 1000.0;
-    throw Failure(wait, QString::number(seconds).toStdString());
+    const double seconds = static_cast<double>(waitBound_->length().count()) / 1000.0;
+    throw Failure(timeOutOf(wait), QString::number(seconds).toStdString());
 }
 
 void SmtpClient::wake()
@@ -245,4 +288,4 @@ void SmtpClient::wake()
         loop_->quit();
 }
 
-}  // namespace valdrin::ui
+}  // namespace valdrin::mail

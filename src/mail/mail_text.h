@@ -5,9 +5,9 @@
 #include <QByteArray>
 #include <QString>
 
-#include "post_message.h"
+#include "mail_message.h"
 
-namespace valdrin::ui {
+namespace valdrin::mail {
 
 // One command line: the text in GB2312 followed by CR LF.
 QByteArray commandLine(const QString& text);
@@ -16,6 +16,6 @@ QByteArray commandLine(const QString& text);
 // Mime-Version, Content-Type), the empty line ending the header, one more empty
 // line, then the body lines with a leading "." doubled; every line ends in CR LF.
 // The "." that ends the data is not part of it.
-QByteArray messageText(const TPostMessage& message);
+QByteArray messageText(const MailMessage& message);
 
-}  // namespace valdrin::ui
+}  // namespace valdrin::mail

@@ -10,9 +10,9 @@ namespace valdrin::test {
 ScriptedSmtpServer::ScriptedSmtpServer()
 {
     connect(&server_, &QTcpServer::newConnection, this, &ScriptedSmtpServer::accept);
-    if (!server_.listen(QHostAddress::LocalHost, 0))
-        qFatal("scripted server cannot listen on 127.0.0.1");
 }
+
+bool ScriptedSmtpServer::listen() { return server_.listen(QHostAddress::LocalHost, 0); }
 
 ScriptedSmtpServer::~ScriptedSmtpServer()
 {
@@ -33,8 +33,12 @@ void ScriptedSmtpServer::accept()
     while (QTcpSocket* socket = server_.nextPendingConnection()) {
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         const int i = int(connections_.size());
-        connections_.append({socket, scripts_.isEmpty() ? SmtpScript{} : scripts_.takeFirst(), {}, {}, false});
+        Connection connection;
+        connection.socket = socket;
+        connection.script = scripts_.isEmpty() ? SmtpScript{} : scripts_.takeFirst();
+        connections_.append(connection);
         connect(socket, &QTcpSocket::readyRead, this, [this, i] { read(i); });
+        connect(socket, &QTcpSocket::bytesWritten, this, [this, i] { keepSendingEndlessly(i); });
         if (onConnection)
             onConnection(i);
         answer(i, "GREETING");
@@ -72,7 +76,37 @@ void ScriptedSmtpServer::read(int i)
 void ScriptedSmtpServer::answer(int i, const QByteArray& verb)
 {
     const ServerReply reply = connections_[i].script.replies.value(verb, {"500 unknown command\r\n"});
+    if (reply.endless) {
+        Connection& c = connections_[i];
+        c.endlessChunk = reply.bytes.repeated(qMax<qsizetype>(1, 4096 / reply.bytes.size()));
+        c.endlessVerb = verb;
+        c.endlessLeft = kEndlessLimit;
+        keepSendingEndlessly(i);
+        return;
+    }
     write(i, reply.bytes, reply.close);
+    if (onAnswered)
+        onAnswered(i, verb);
+}
+
+// Keeps a chunk or two of the endless reply waiting in the socket, topped up whenever
+// the socket has passed bytes on, until the client goes or the limit is reached.
+void ScriptedSmtpServer::keepSendingEndlessly(int i)
+{
+    Connection& c = connections_[i];
+    QTcpSocket* socket = c.socket;
+    if (c.endlessChunk.isEmpty() || !socket)
+        return;
+    while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < c.endlessChunk.size()) {
+        if (c.endlessLeft <= 0) {
+            c.endlessChunk.clear();
+            if (onAnswered)
+                onAnswered(i, c.endlessVerb);
+            return;
+        }
+        socket->write(c.endlessChunk);
+        c.endlessLeft -= c.endlessChunk.size();
+    }
 }
 
 void ScriptedSmtpServer::write(int i, const QByteArray& bytes, bool closeAfter)

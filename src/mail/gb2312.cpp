@@ -7,7 +7,7 @@
 
 #include "failure/failure.h"
 
-namespace valdrin::ui {
+namespace valdrin::mail {
 
 namespace {
 
@@ -90,4 +90,4 @@ QString fromGb2312(const QByteArray& bytes)
     return QString::fromUtf8(converter.convert(bytes));
 }
 
-}  // namespace valdrin::ui
+}  // namespace valdrin::mail

@@ -6,14 +6,14 @@
 #include <QByteArray>
 #include <QString>
 
-namespace valdrin::ui {
+namespace valdrin::mail {
 
 // GB2312 bytes of text (ASCII stays as it is). A character the code page lacks
-// becomes "?", as the Windows conversion of the original mailer does.
+// becomes "?", as in the Windows code-page conversion.
 QByteArray toGb2312(const QString& text);
 
 // The text of GB2312 bytes, such as a server's reply line; bytes that are no
 // GB2312 character become "?".
 QString fromGb2312(const QByteArray& bytes);
 
-}  // namespace valdrin::ui
+}  // namespace valdrin::mail
