@@ -98,6 +98,12 @@ AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner)
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
+    // The contact line is reached with Tab and sent with Enter or Space; the dialog
+    // opens with the focus on OK, so Enter alone never sends a mail.
+    contactLine_->setFocusPolicy(Qt::TabFocus);
+    QWidget::setTabOrder(okButton_, contactLine_);
+    okButton_->setFocus();
+
     mailClient_ = new mail::SmtpClient(this);
     mailClient_->setObjectName(QStringLiteral("NMSMTP1"));
     configureMail();

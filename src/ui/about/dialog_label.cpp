@@ -1,7 +1,10 @@
 #include "dialog_label.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QTextLayout>
 
 namespace valdrin::ui {
@@ -49,6 +52,30 @@ void DialogLabel::paintEvent(QPaintEvent*)
     QTextLayout layout(text(), font(), this);
     layOut(layout);
     layout.draw(&painter, QPointF(0, 0));
+    if (hasFocus()) {
+        QStyleOptionFocusRect mark;
+        mark.initFrom(this);
+        mark.backgroundColor = palette().color(QPalette::Window);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &mark, &painter, this);
+    }
+}
+
+void DialogLabel::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (focusPolicy() != Qt::NoFocus && event->modifiers() == Qt::NoModifier) {
+            event->accept();
+            emit clicked();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QLabel::keyPressEvent(event);
 }
 
 void DialogLabel::mouseMoveEvent(QMouseEvent* event)

@@ -7,6 +7,9 @@
 // takes exactly the font's pixel size in height. The CJK faces standing in for Song
 // on Linux ask for half as much again, which would push the second line of the
 // contact line out of its place.
+//
+// A label given a focus policy can also be reached from the keyboard: it then shows a
+// focus mark, and Enter or Space is a click.
 
 #include <QLabel>
 
@@ -32,6 +35,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void layOut(QTextLayout& layout) const;

@@ -50,6 +50,8 @@ private slots:
 
     void clickAddsALineAndReportsTheOutcome_data();
     void clickAddsALineAndReportsTheOutcome();
+    void contactLineFromTheKeyboard_data();
+    void contactLineFromTheKeyboard();
     void clicksInOneDialogShareTheClientsState();
     void failedSendKeepsConnectionAndRecipients();
     void failedConnectThenSuccessDeliversTwoLines();
@@ -304,6 +306,39 @@ void AboutDialogTest::clickAddsALineAndReportsTheOutcome()
     if (!connectedAfter)
         QVERIFY(server_->waitUntilAllClosed());
     QCOMPARE(server_->received(0), received);
+}
+
+void AboutDialogTest::contactLineFromTheKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+// The dialog opens on OK; Tab reaches the contact line, which then shows a focus mark,
+// and Enter or Space sends the mail as a click does.
+void AboutDialogTest::contactLineFromTheKeyboard()
+{
+    QFETCH(int, key);
+    QApplication::setActiveWindow(box_.get());
+    QVERIFY(QTest::qWaitForWindowActive(box_.get()));
+    auto* okButton = child<QPushButton>("Button1");
+    QCOMPARE(QApplication::focusWidget(), okButton);
+
+    const QImage unfocused = contactLine_->grab().toImage();
+    QTest::keyClick(okButton, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), contactLine_);
+    QVERIFY(contactLine_->grab().toImage() != unfocused);
+
+    pointAt(server_->port());
+    QTest::keyClick(contactLine_, Qt::Key(key));
+    QVERIFY(reports().isEmpty());
+    QVERIFY(box_->isVisible());
+    QVERIFY(server_->waitUntilAllClosed());
+    QCOMPARE(server_->received(0), fullExchange(1));
+
+    QTest::keyClick(contactLine_, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), okButton);
 }
 
 void AboutDialogTest::clicksInOneDialogShareTheClientsState()
