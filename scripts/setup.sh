@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev                         # the window, Qt Network and Qt Test
   fonts-noto-cjk                       # a Song-style CJK face standing in for 宋体
   libgtest-dev libbenchmark-dev        # tests and benchmarks
+  clang-14 libclang-rt-14-dev          # libFuzzer targets (scripts/fuzz.sh)
   python3-aiosmtpd                     # a real SMTP server for the mail test
   librsvg2-bin                         # the application icon rendered to PNG sizes
   desktop-file-utils appstream lintian # checks of the installed tree and the package

@@ -36,40 +36,59 @@ int runOnce(const Options& options, OutputBuffer& out, OutputBuffer& errors)
     return exitStatus(report.outcome);
 }
 
+int runCommand(std::span<const std::string_view> args, OutputBuffer& out, OutputBuffer& errors,
+               std::FILE* standardInput)
+{
+    const ParsedOptions parsed = parseOptions(args);
+    if (!parsed.error.empty()) {
+        errors << "valdrin-cli: " << parsed.error << " (see --help)\n";
+        return kExitUsage;
+    }
+    const Options& options = parsed.options;
+    if (options.help) {
+        out << helpText();
+        return kExitFound;
+    }
+    if (options.version) {
+        out << "valdrin-cli " << kVersion << '\n';
+        return kExitFound;
+    }
+    if (!options.batch)
+        return runOnce(options, out, errors);
+
+    std::string text, error;
+    if (!readBatchFile(*options.batch, standardInput, text, error)) {
+        errors << "valdrin-cli: " << error << '\n';
+        return kExitUsage;
+    }
+    return runBatch(text, options, out, errors);
+}
+
 }  // namespace
 
 int runCli(std::span<const std::string_view> args, OutputBuffer& out, OutputBuffer& errors,
            std::FILE* standardInput)
 {
+    int status;
     try {
-        const ParsedOptions parsed = parseOptions(args);
-        if (!parsed.error.empty()) {
-            errors << "valdrin-cli: " << parsed.error << " (see --help)\n";
-            return kExitUsage;
-        }
-        const Options& options = parsed.options;
-        if (options.help) {
-            out << helpText();
-            return kExitFound;
-        }
-        if (options.version) {
-            out << "valdrin-cli " << kVersion << '\n';
-            return kExitFound;
-        }
-        if (!options.batch)
-            return runOnce(options, out, errors);
-
-        std::string text, error;
-        if (!readBatchFile(*options.batch, standardInput, text, error)) {
-            errors << "valdrin-cli: " << error << '\n';
-            return kExitUsage;
-        }
-        return runBatch(text, options, out, errors);
+        status = runCommand(args, out, errors, standardInput);
+        out.finish();
+    } catch (const WriteFailure& e) {
+        errors << "valdrin-cli: " << e.what() << '\n';
+        status = kExitWriteFailure;
     } catch (const std::exception& e) {
         // Only running out of memory gets here; the runs catch their own failures.
         errors << "valdrin-cli: " << e.what() << '\n';
-        return kExitError;
+        status = kExitError;
     }
+    // Standard error is the last resort: when it refuses the text too, nothing is left
+    // to tell, and the exit status still says what happened. It stays open for whatever
+    // the runtime reports at exit.
+    try {
+        errors.flush();
+    } catch (const WriteFailure&) {
+    }
+    return status;
 }
 
 }  // namespace valdrin::cli

@@ -6,6 +6,7 @@
 #include "failure/failure.h"
 #include "design/texts.h"
 #include "exit_status.h"
+#include "output_buffer.h"
 
 namespace valdrin::cli {
 
@@ -115,6 +116,8 @@ void runColumn(const ColumnInputs& inputs, RunReport& report, TrialObserver* obs
             report.position = fields.rejectedPosition;
             break;
         }
+    } catch (const WriteFailure&) {
+        throw;  // the trial table could not be written: the whole program stops
     } catch (const std::exception& e) {
         report.outcome = RunOutcome::Error;
         report.error = errorReportText(e.what());

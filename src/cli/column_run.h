@@ -28,7 +28,8 @@ struct RunReport {
     std::string resultsError;        // otherwise the error report's text
 };
 
-// Runs the inputs; every failure ends up in the report, nothing is thrown.
+// Runs the inputs; every failure ends up in the report. Only a WriteFailure of the
+// observer passes through.
 void runColumn(const ColumnInputs& inputs, RunReport& report, TrialObserver* observer = nullptr);
 
 // The warning text of an outcome ("" for found and error).

@@ -140,6 +140,10 @@ Exit status:
   2  invalid: a field text is not a real number
   3  error: the calculation ended in an error report
   64 usage: a malformed command line, an unreadable batch file or a bad batch header
+  74 output: standard output refused the text (a full disk, a closed descriptor);
+     nothing more is run or written, and standard error gives the reason, e.g.
+     "valdrin-cli: cannot write output: No space left on device". A reader that
+     closes the pipe early ends the program quietly (SIGPIPE), as for other tools.
   A batch exits with the highest status among its rows (64 when a row is malformed).
 )";
 }

@@ -1,8 +1,15 @@
 #include "output_buffer.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 
 namespace valdrin::cli {
+
+WriteFailure::WriteFailure(int error)
+    : std::runtime_error(std::string("cannot write output: ") + std::strerror(error))
+{
+}
 
 OutputBuffer& OutputBuffer::operator<<(int n)
 {
@@ -27,9 +34,29 @@ void OutputBuffer::flush()
 {
     if (!file_ || text_.empty())
         return;
-    std::fwrite(text_.data(), 1, text_.size(), file_);
-    std::fflush(file_);
+    wroteAny_ = true;
+    errno = 0;
+    const bool written = std::fwrite(text_.data(), 1, text_.size(), file_) == text_.size();
+    if (!written || std::fflush(file_) != 0) {
+        const int error = errno != 0 ? errno : EIO;
+        text_.clear();
+        throw WriteFailure(error);
+    }
     text_.clear();
+}
+
+void OutputBuffer::finish()
+{
+    if (!file_)
+        return;
+    flush();
+    std::FILE* file = file_;
+    file_ = nullptr;
+    errno = 0;
+    // A descriptor that was closed before the start gives EBADF here; that only
+    // matters when something was meant to go through it.
+    if (std::fclose(file) != 0 && (wroteAny_ || errno != EBADF))
+        throw WriteFailure(errno != 0 ? errno : EIO);
 }
 
 }  // namespace valdrin::cli

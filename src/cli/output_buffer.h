@@ -1,17 +1,30 @@
 #pragma once
 // Collects output text and hands it to a stdio stream in large pieces, so writing
 // many rows costs no flush per line. Without a stream the text is kept (for tests).
+//
+// Every hand-over is checked: a stream that takes less than it was given (a full disk,
+// a closed descriptor) throws WriteFailure, so whatever is producing the output stops
+// at once instead of running on into a stream that takes nothing.
 
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace valdrin::cli {
 
+// A stream refused output. what() is "cannot write output: " and the system's reason.
+class WriteFailure : public std::runtime_error {
+public:
+    explicit WriteFailure(int error);
+};
+
 class OutputBuffer {
 public:
     explicit OutputBuffer(std::FILE* file = nullptr) : file_(file) {}
-    ~OutputBuffer() { flush(); }
+    // Text not yet passed on is dropped here: a destructor cannot report a failure, so
+    // the owner ends with finish().
+    ~OutputBuffer() = default;
     OutputBuffer(const OutputBuffer&) = delete;
     OutputBuffer& operator=(const OutputBuffer&) = delete;
 
@@ -35,7 +48,11 @@ public:
         if (file_ && text_.size() >= kChunk)
             flush();
     }
+    // Passes the text on and flushes the stream. Throws WriteFailure.
     void flush();
+    // Flushes, then closes the stream, which reports what only a close can (a file
+    // system that writes back late). Throws WriteFailure.
+    void finish();
 
     const std::string& text() const { return text_; }
 
@@ -43,6 +60,7 @@ private:
     static constexpr std::size_t kChunk = 1 << 16;
     std::FILE* file_;
     std::string text_;
+    bool wroteAny_ = false;
 };
 
 }  // namespace valdrin::cli

@@ -12,8 +12,9 @@ namespace {
 constexpr long double kLog10Of2 = 0.301029995663981195213738894724493027L;
 constexpr int kLargestFixedPower = 35;  // k > 35 exactly when |x| >= 2^120
 
-// Brings m >= 16 into [1, 20) by dividing it by 10^k, k = floor(e * log10(2)) for the
-// binary exponent e of m. The division goes in exact steps of at most 10^27.
+// Brings m >= 16 into [1, 16) by dividing it by 10^k. Taking k = floor(e * log10(2))
+// for the binary exponent e of m leaves a quotient in [1, 20); one of 16 or more is
+// divided by 10 once more (k + 1). The division goes in exact steps of at most 10^27.
 long double scaleDown(long double m, int& k)
 {
     const int e = ilogbl(m);
@@ -22,6 +23,10 @@ long double scaleDown(long double m, int& k)
         const int step = rest > kExactPowersOfTen ? kExactPowersOfTen : rest;
         m /= kPowerOfTen[step];
         rest -= step;
+    }
+    if (m >= 16.0L) {
+        m /= 10.0L;
+        ++k;
     }
     return m;
 }

@@ -53,7 +53,7 @@ TEST(CommandLine, HelpDocumentsTheExitStatuses)
     const CliResult r = runCliInProcess({"--d", "7", "--help"});
     EXPECT_EQ(r.status, kExitFound);
     for (const char* s : {"Usage: valdrin-cli", "--batch FILE", "0  found", "1  insufficient", "2  invalid",
-                          "3  error", "64 usage"})
+                          "3  error", "64 usage", "74 output"})
         EXPECT_NE(r.out.find(s), std::string::npos) << s;
     EXPECT_EQ(runCliInProcess({"-h"}).out, r.out);
     // After a value option "--help" is the value, not a request for help.
