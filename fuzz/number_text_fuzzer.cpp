@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "design/failure.h"
+#include "failure/failure.h"
 #include "design/number_text.h"
 
 namespace {
@@ -160,7 +160,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         parsed = valdrin::parseReal(text);
     } catch (const valdrin::Failure& f) {
-        if (std::string_view(f.what()) != valdrin::failure_text::kOverflow)
+        if (f.kind() != valdrin::FailureKind::Overflow)
             fail("a failure other than overflow", text);
         if (!e.overflow)
             fail("an overflow failure where none was due", text);
