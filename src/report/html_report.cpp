@@ -24,6 +24,7 @@ std::string styleSheet()
            "table.items th { font-weight: normal; background: #f4f4f4; width: 34%; }\n"
            "table.steps td { padding: 3pt 6pt; vertical-align: top; border-bottom: 0.5pt solid #ddd; }\n"
            "table.steps td.meaning { width: 30%; color: #555; font-size: 9pt; }\n"
+           "div.numbers, div.remark { padding-left: 12pt; }\n"
            "div.remark { color: #555; font-size: 9pt; }\n"
            "figure { margin: 6pt 0; }\n"
            "figcaption { font-size: 9pt; color: #444; text-align: center; margin-top: 2pt; }\n"

@@ -64,7 +64,7 @@ private:
     struct FlowItem {
         double height;        // device units
         double before;        // space above, dropped at the top of a page
-        bool keepWithNext;    // a heading: never the last item of a page
+        bool keepWithNext;    // never the last item of a page (a heading, a row of a short table)
         std::function<void(double top)> draw;
     };
 
@@ -161,12 +161,20 @@ private:
             labelWidth = std::max(labelWidth, naturalWidth(font, qs(row.label)));
         const double labelCell = std::min(labelWidth + 2 * pt(kCellPadX), width_ * 0.42);
         const double valueCell = width_ - labelCell;
+        std::vector<double> heights;
+        for (const Item& row : table.rows)
+            heights.push_back(std::max(textHeight(font, labelCell - 2 * pt(kCellPadX), qs(row.label)),
+                                       textHeight(font, valueCell - 2 * pt(kCellPadX), qs(row.value))) +
+                              2 * pt(kCellPadY));
+        // A table up to half a page stays in one piece; a longer one breaks between rows.
+        double total = 0.0;
+        for (double h : heights)
+            total += h;
+        const bool whole = total <= bodyHeight_ / 2;
         for (std::size_t i = 0; i < table.rows.size(); ++i) {
             const QString label = qs(table.rows[i].label), value = qs(table.rows[i].value);
-            const double h = std::max(textHeight(font, labelCell - 2 * pt(kCellPadX), label),
-                                      textHeight(font, valueCell - 2 * pt(kCellPadX), value)) +
-                             2 * pt(kCellPadY);
-            add(h, i == 0 ? pt(5.0) : 0.0, false, [=, this](double top) {
+            const double h = heights[i];
+            add(h, i == 0 ? pt(5.0) : 0.0, whole && i + 1 < table.rows.size(), [=, this](double top) {
                 p_.setPen(QPen(kCellBorder, pt(0.5)));
                 p_.setBrush(kLabelFill);
                 p_.drawRect(QRectF(0, top, labelCell, h));
@@ -182,23 +190,23 @@ private:
     void stepList(const StepList& list)
     {
         const QFont body = reportFont(kBodySize), small = reportFont(kSmallSize);
-        const double left = width_ * 0.30, gap = pt(8.0), right = width_ - left - gap;
+        const double left = width_ * 0.30, gap = pt(8.0), right = width_ - left - gap, indent = pt(12.0);
         for (std::size_t i = 0; i < list.steps.size(); ++i) {
             const CalculationStep& s = list.steps[i];
             const QString meaning = qs(s.meaning), formula = qs(s.formula), remark = qs(s.remark);
             const QString numbers = qs(s.substituted.empty() ? s.result : s.substituted + " " + s.result);
             const double hFormula = textHeight(body, right, formula);
-            const double hNumbers = textHeight(body, right, numbers);
-            const double hRemark = remark.isEmpty() ? 0.0 : textHeight(small, right, remark);
+            const double hNumbers = textHeight(body, right - indent, numbers);
+            const double hRemark = remark.isEmpty() ? 0.0 : textHeight(small, right - indent, remark);
             const double h = std::max(textHeight(small, left, meaning) + pt(1.5), hFormula + hNumbers + hRemark) + pt(4.0);
             add(h, i == 0 ? pt(4.0) : 0.0, false, [=, this](double top) {
                 const double y = top + pt(2.0);
                 drawText(QRectF(0, y + pt(1.5), left, h), small, kMuted, meaning);
                 drawText(QRectF(left + gap, y, right, hFormula), body, kText, formula);
-                drawText(QRectF(left + gap + pt(12.0), y + hFormula, right - pt(12.0), hNumbers), body, kText, numbers);
+                drawText(QRectF(left + gap + indent, y + hFormula, right - indent, hNumbers), body, kText, numbers);
                 if (hRemark > 0.0)
-                    drawText(QRectF(left + gap + pt(12.0), y + hFormula + hNumbers, right - pt(12.0), hRemark), small,
-                             kMuted, remark);
+                    drawText(QRectF(left + gap + indent, y + hFormula + hNumbers, right - indent, hRemark), small, kMuted,
+                             remark);
                 rule(top + h, kStepRule, 0.5, 0, width_);
             });
         }

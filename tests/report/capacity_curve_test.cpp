@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <vector>
 
+#include "design/calculation.h"
 #include "design_record.h"
 #include "report/build_report.h"
 #include "report/capacity_curve.h"
+#include "report/curve_caption.h"
 
 namespace valdrin::report {
 namespace {
@@ -65,6 +68,38 @@ TEST(LongSearchCurve, IsThinnedButKeepsDropsAndTheLargestCapacity)
     EXPECT_NEAR(c.maximum->Nu, 1.1e11, 0.05e11);
     for (const CurvePoint& p : c.points)
         EXPECT_LE(p.Nu, c.maximum->Nu);
+}
+
+// d 60 mm, Le 0.3 m, N 480 kN, M 0: 16 mm is found, and twice that has no inner radius
+// left (rc = 30 - t), so the curve ends at 29 mm.
+TEST(FoundCurve, EndsAtTheLastThicknessWithAnInnerRadius)
+{
+    const DesignState record = testing_support::designRecord({.d = "60", .Le = "0.3", .N = "480", .M = "0"});
+    const Report report = buildReport(record, {"Valdrin 1.0", {}, ""});
+    ASSERT_EQ(report.thickness, 16);
+    EXPECT_EQ(report.curve.lastT, 29);
+    EXPECT_EQ(report.curve.points.size(), 29u);
+    EXPECT_FALSE(report.curve.thinned);
+    EXPECT_TRUE(report.curve.stopNote.empty());
+}
+
+// A search that ran to the largest thickness the integer holds: too many trials to scan,
+// so the largest capacity is the largest plotted one, and the report says so.
+TEST(LongSearchCurve, AtTheIntegerLimitTheLargestCapacityIsThePlottedOnes)
+{
+    DesignState record{.d = 1e12, .Le = 1e10, .N = 1e300, .M = 0, .fc = 15, .fa = 215, .t = INT_MAX - 3,
+                       .grade = 30, .steelKind = 1, .valid = true};
+    ASSERT_EQ(searchThickness(record), CalculationOutcome::Insufficient);
+    ASSERT_EQ(record.t, INT_MAX);
+    const Report report = buildReport(record, {"Valdrin 1.0", {}, ""});
+    EXPECT_FALSE(report.found);
+    const CapacityCurve& c = report.curve;
+    EXPECT_EQ(c.lastT, INT_MAX);
+    EXPECT_TRUE(c.thinned);
+    ASSERT_TRUE(c.maximum);
+    EXPECT_TRUE(c.maximumOfPlottedOnly);
+    const auto notes = curveNotes(c);
+    EXPECT_NE(std::find(notes.begin(), notes.end(), "试算超过 2000000 次，最大承载力取绘出各点中的最大值。"), notes.end());
 }
 
 }  // namespace
