@@ -36,10 +36,11 @@ public:
 // trial, with rc > 0) instead of counting past the integer range.
 CalculationOutcome searchThickness(DesignState& state, TrialObserver* observer = nullptr);
 
-// One pass of the search at thickness t, made on the record in place exactly as the
-// search makes it (the search runs through this very pass): stores t and the inner
-// radius rc = d/2 - t and, when rc > 0, the trial's fa, phie, Aa, Ac, theta, N0 and Nu
-// in that order, from the record's d, fc, steelKind, phil and e0. A steel kind without
+// One pass of the search at thickness t, made on the record in place with the search's
+// own pass (its checked run, which computes exactly what the search's bare run commits):
+// stores t and the inner radius rc = d/2 - t and, when rc > 0, the trial's fa, phie, Aa,
+// Ac, theta, N0 and Nu in that order, from the record's d, fc, steelKind, phil and e0.
+// t is at least 1. A steel kind without
 // a table keeps the record's fa, the custom strength. Returns whether the trial was
 // evaluated (rc > 0). An arithmetic failure throws at the failing operation, with
 // exactly the values before it stored.
