@@ -6,7 +6,10 @@ packages=(
   g++ make cmake                       # tool chain
   libmpfr-dev libgmp-dev               # exact decimal scaling in the design core
   qt6-base-dev                         # the window, Qt Network and Qt Test
+  qt6-svg-dev                          # the report tests draw its SVG with Qt Svg
   fonts-noto-cjk                       # a Song-style CJK face standing in for 宋体
+  fonts-dejavu-core                    # the Latin serif face of the printed report
+  poppler-utils                        # the report tests read its PDF (pdftotext, pdffonts)
   libgtest-dev libbenchmark-dev        # tests and benchmarks
   clang-14 libclang-rt-14-dev          # libFuzzer targets (scripts/fuzz.sh)
   python3-aiosmtpd                     # a real SMTP server for the mail test

@@ -45,10 +45,28 @@ struct TrialRecord {
     }
 };
 
-// One pass of the search in number type T (long double: bare; Ext: every operation and
-// store checked), reading the inputs from s and storing into r, which is either a
-// scratch record or s itself. Returns false when the pass ends the search (rc <= 0)
-// before evaluating a trial.
+template <class T>
+T lengthRatio(const DesignState& s)
+{
+    return T(s.Le) / T(s.d);
+}
+
+template <class T>
+T eccentricityRatioOf(double e0, double rc)
+{
+    return T(e0) / T(rc);
+}
+
+template <class T>
+bool firstPhieFormula(T ratio)
+{
+    return ratio <= T(kPhieLimit);
+}
+
+// One pass of the search, at the thickness after r.t, in number type T (long double:
+// bare; Ext: every operation and store checked), reading the inputs from s and storing
+// into r, which is either a scratch record or s itself. Returns false when the pass
+// ends the search (rc <= 0) before evaluating a trial.
 template <class T, class Record>
 bool searchPass(const DesignState& s, Record& r, double customSteel)
 {
@@ -57,8 +75,7 @@ bool searchPass(const DesignState& s, Record& r, double customSteel)
     if (!(r.rc > 0.0))
         return false;
     r.fa = steelTableStrength(s.steelKind, r.t).value_or(customSteel);
-    const T ratio = T(s.e0) / T(r.rc);
-    if (ratio <= T(kPhieLimit))
+    if (firstPhieFormula(eccentricityRatioOf<T>(s.e0, r.rc)))
         store(r.phie, T(1) / (((T(kPhieFactor) * T(s.e0)) / T(r.rc)) + T(1)));
     else
         store(r.phie, (T(kPhieFar) * T(r.rc)) / T(s.e0));
@@ -81,7 +98,7 @@ CalculationOutcome searchThickness(DesignState& s, TrialObserver* observer)
 {
     const double customSteel = s.fa;
     store(s.Le, Ext(1000) * Ext(s.Le));
-    store(s.phil, Ext(1) - (sqrt((Ext(s.Le) / Ext(s.d)) - Ext(4)) * Ext(kPhilSlope)));
+    store(s.phil, Ext(1) - (sqrt(lengthRatio<Ext>(s) - Ext(4)) * Ext(kPhilSlope)));
     store(s.e0, (Ext(1000) * Ext(s.M)) / Ext(s.N));
 
     for (;;) {
@@ -109,6 +126,22 @@ CalculationOutcome searchThickness(DesignState& s, TrialObserver* observer)
             return CalculationOutcome::Found;
     }
 }
+
+// The checked pass alone: where the bare run of a pass is committed, the checked run
+// computes the same values (the same operations, rounded alike), and where it is not,
+// the search runs the checked pass itself. A steel without a table has its custom
+// strength in fa: the search starts with it, and every pass stores it back unchanged.
+bool evaluateTrial(DesignState& s, std::int32_t t)
+{
+    s.t = t - 1;
+    return checkedSearchPass(s, s.fa);
+}
+
+long double lengthToDiameter(const DesignState& s) { return lengthRatio<Ext>(s).value(); }
+
+long double eccentricityRatio(const DesignState& s) { return eccentricityRatioOf<Ext>(s.e0, s.rc).value(); }
+
+bool takesFirstPhieFormula(long double ratio) { return firstPhieFormula(ratio); }
 
 bool readInputs(DesignState& s, FieldPort& port, int concreteIndex, int steelIndex)
 {

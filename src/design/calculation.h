@@ -36,6 +36,26 @@ public:
 // trial, with rc > 0) instead of counting past the integer range.
 CalculationOutcome searchThickness(DesignState& state, TrialObserver* observer = nullptr);
 
+// One pass of the search at thickness t, made on the record in place with the search's
+// own pass (its checked run, which computes exactly what the search's bare run commits):
+// stores t and the inner radius rc = d/2 - t and, when rc > 0, the trial's fa, phie, Aa,
+// Ac, theta, N0 and Nu in that order, from the record's d, fc, steelKind, phil and e0.
+// t is at least 1. A steel kind without
+// a table keeps the record's fa, the custom strength. Returns whether the trial was
+// evaluated (rc > 0). An arithmetic failure throws at the failing operation, with
+// exactly the values before it stored.
+bool evaluateTrial(DesignState& record, std::int32_t t);
+
+// Le / d as the slenderness factor takes it (Le in mm), in extended precision; throws
+// its arithmetic failure.
+long double lengthToDiameter(const DesignState& record);
+
+// e0 / rc of the record's trial, in extended precision as a pass keeps it (it is never
+// stored). The pass takes the first phie formula, 1 / (1.85 e0 / rc + 1), when the
+// ratio is at most 1.55, and 0.4 rc / e0 above.
+long double eccentricityRatio(const DesignState& record);
+bool takesFirstPhieFormula(long double eccentricityRatio);
+
 // Steps up to the numeric check: sets valid, reads the four numeric fields and turns
 // the box selections (index -1 when text was typed into a box) into grade and
 // steelKind. Returns valid.

@@ -21,7 +21,8 @@ ResultLines resultLines(const DesignState& s)
 {
     auto line = [](const char* label, const char* greek, const char* prefix, long double value,
                    int decimals, const char* suffix) {
-        return ResultLine{label, greek, prefix + formatFixed(value, decimals) + suffix};
+        std::string number = formatFixed(value, decimals);
+        return ResultLine{label, greek, prefix + number + suffix, number};
     };
     ResultLines lines;
     lines[0] = line("NuStr", "", "Nu=", s.Nu, 1, "kN");

@@ -13,6 +13,7 @@ struct ResultLine {
     const char* label;  // the dialog's label name, e.g. "NuStr"
     const char* greek;  // the Greek letter drawn left of the line ("θ", "φ"), or ""
     std::string text;   // prefix, number, suffix, e.g. "Nu=5013.2kN"
+    std::string number; // the number alone, as printed in text, e.g. "5013.2"
 };
 
 using ResultLines = std::array<ResultLine, 14>;

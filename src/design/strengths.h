@@ -21,22 +21,36 @@ std::int32_t steelKindOf(int selectedIndex);
 
 // Table value for grades 30, 35, ... 60; nothing for every other grade.
 std::optional<double> concreteTableStrength(std::int32_t grade);
-// Table value for steels 1 to 3 and thickness t; nothing for every other steel kind,
-// which takes the custom strength. Inline: the search looks it up at every trial.
+// The three thickness groups of a tabled steel: t <= thinUpTo, thinUpTo < t <= middleUpTo
+// and t > middleUpTo (the bounds belong to the thinner group), with their strengths.
+struct SteelGroups {
+    std::int32_t thinUpTo, middleUpTo;
+    double thin, middle, thick;
+};
+
+// The groups of steels 1 to 3, by steelKind - 1.
+inline constexpr SteelGroups kSteelGroups[] = {
+    {20, 40, 215.0, 200.0, 190.0},  // 3号钢
+    {16, 25, 315.0, 300.0, 290.0},  // 16Mn钢
+    {16, 25, 350.0, 335.0, 320.0},  // 15MnV钢
+};
+
+// The groups of steels 1 to 3; nothing for every other steel kind, which takes the
+// custom strength.
+inline const SteelGroups* steelGroups(std::int32_t steelKind)
+{
+    if (steelKind < 1 || steelKind > 3)
+        return nullptr;
+    return &kSteelGroups[steelKind - 1];
+}
+
+// Table value for steels 1 to 3 and thickness t; nothing for every other steel kind.
+// Inline: the search looks it up at every trial.
 inline std::optional<double> steelTableStrength(std::int32_t steelKind, std::int32_t t)
 {
-    struct Groups {
-        std::int32_t thinUpTo, middleUpTo;
-        double thin, middle, thick;
-    };
-    static constexpr Groups kSteels[] = {
-        {20, 40, 215.0, 200.0, 190.0},  // 3号钢
-        {16, 25, 315.0, 300.0, 290.0},  // 16Mn钢
-        {16, 25, 350.0, 335.0, 320.0},  // 15MnV钢
-    };
     if (steelKind < 1 || steelKind > 3)
         return std::nullopt;
-    const Groups& s = kSteels[steelKind - 1];
+    const SteelGroups& s = kSteelGroups[steelKind - 1];
     if (t <= s.thinUpTo)
         return s.thin;
     if (t <= s.middleUpTo)

@@ -34,6 +34,8 @@ std::string failureText(FailureKind kind, const std::string& detail)
     case FailureKind::ReplyTimedOut: return timedOut(detail, "the reply of the mail server");
     case FailureKind::WriteTimedOut: return timedOut(detail, "the mail server to take the data");
     case FailureKind::CodePageMissing: return "GB2312 conversion is not available";
+    case FailureKind::NoDesignToReport: return "No finished calculation to report";
+    case FailureKind::FileNotWritten: return "Cannot write " + detail;
     case FailureKind::InternalError: return "Internal error: " + detail;
     }
     return "Internal error: unknown failure";

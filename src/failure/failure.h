@@ -36,6 +36,10 @@ enum class FailureKind {
     WriteTimedOut,         // the server took the data slower than the bound; detail: the bound in seconds
     CodePageMissing,       // the system cannot convert to and from GB2312
 
+    // The calculation report.
+    NoDesignToReport,  // the design record holds no finished thickness search (no trial, or mixed fields)
+    FileNotWritten,    // a file could not be written; detail: "<path>: <the system's reason>"
+
     // A case the program's own logic rules out; detail: what happened.
     InternalError,
 };

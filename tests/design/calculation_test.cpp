@@ -370,6 +370,74 @@ INSTANTIATE_TEST_SUITE_P(
                     plus(kReads, {"phil", "e0", "rc", "phie", "Aa"})}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// One pass offered on its own is the search's pass: replayed on the final record at each
+// thickness the search tried, it leaves exactly the record the search had there.
+struct ReplayCase {
+    const char* name;
+    Inputs in;
+};
+
+void PrintTo(const ReplayCase& c, std::ostream* os) { *os << c.name; }
+
+class TrialReplay : public Calculation, public testing::WithParamInterface<ReplayCase> {};
+
+TEST_P(TrialReplay, EveryTrialOfTheSearchComesOutIdentical)
+{
+    run(GetParam().in);
+    ASSERT_FALSE(log.trials.empty());
+    for (const DesignState& trial : log.trials) {
+        DesignState replay = state;
+        EXPECT_TRUE(evaluateTrial(replay, trial.t));
+        EXPECT_EQ(replay, trial) << "t = " << trial.t;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TrialReplay,
+    testing::Values(ReplayCase{"InitialInputs", {}},
+                    ReplayCase{"CustomSteel", with([](Inputs& i) { i.steel = 3; i.fa = "233.5"; })},
+                    ReplayCase{"UnselectedSteel", with([](Inputs& i) { i.steel = -1; i.fa = "250"; })},
+                    ReplayCase{"FarEccentricity", with([](Inputs& i) { i.M = "4000"; i.N = "3000"; })},
+                    ReplayCase{"NegativeEccentricity", with([](Inputs& i) { i.M = "-100"; })},
+                    ReplayCase{"SmallTube", with([](Inputs& i) { i.d = "100"; i.Le = "4"; i.N = "500"; i.M = "10"; })},
+                    ReplayCase{"InfiniteLength", with([](Inputs& i) { i.Le = "1e5120"; })}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Calculation, ReplayedPassEndsTheSearchWhereTheRadiusRunsOut)
+{
+    run({.d = "100", .Le = "4", .N = "500", .M = "10"});
+    DesignState replay = state;
+    replay.t = 7;
+    EXPECT_FALSE(evaluateTrial(replay, 50));
+    EXPECT_EQ(replay, state);
+}
+
+TEST_F(Calculation, ReplayedFailingPassFailsAndStoresAlike)
+{
+    EXPECT_EQ(failureOf({.fc = "0", .concrete = 7}), failureText(FailureKind::DivisionByZero));
+    DesignState replay = state;
+    replay.Ac = replay.Aa = replay.phie = -1.0;
+    try {
+        evaluateTrial(replay, state.t);
+        ADD_FAILURE() << "the pass did not fail";
+    } catch (const Failure& f) {
+        EXPECT_EQ(f.kind(), FailureKind::DivisionByZero);
+    }
+    EXPECT_EQ(replay, state);
+}
+
+TEST_F(Calculation, RatiosOfTheFormulasInExtendedPrecision)
+{
+    run({});
+    EXPECT_EQ(lengthToDiameter(state), 9.0L);
+    EXPECT_EQ(eccentricityRatio(state), 200.0L / 206.0L);
+    EXPECT_NE(eccentricityRatio(state), static_cast<long double>(200.0 / 206.0));
+    EXPECT_TRUE(takesFirstPhieFormula(1.55L));
+    EXPECT_FALSE(takesFirstPhieFormula(std::nextafter(1.55L, 2.0L)));
+    state.d = 0;
+    EXPECT_THROW(lengthToDiameter(state), Failure);
+}
+
 TEST(ColumnDesign, ResultsKeepTheLastCalculationPastTheNumericFields)
 {
     ColumnDesign design;

@@ -62,6 +62,20 @@ TEST(ResultLines, LabelsAndLettersInFillOrder)
     EXPECT_EQ(withGreek(lines[7]), "eo=0.0mm");
 }
 
+TEST(ResultLines, NumberIsThePrintedFigureOfTheLine)
+{
+    DesignState s = derivedOnlyState();
+    s.Nu = 5013.2;
+    s.theta = -0.25;
+    const auto lines = resultLines(s);
+    EXPECT_EQ(lines[0].number, "5013.2");
+    EXPECT_EQ(lines[2].number, "-0.2500");
+    EXPECT_EQ(lines[11].number, "11.4");
+    EXPECT_EQ(lines[12].number, "32.1024");
+    for (const auto& line : lines)
+        EXPECT_NE(line.text.find(line.number), std::string::npos) << line.label;
+}
+
 TEST(ResultLines, FailuresFollowTheFillingOrder)
 {
     DesignState s;

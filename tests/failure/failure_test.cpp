@@ -55,6 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"WriteTimedOut", FailureKind::WriteTimedOut, "30",
                  "Timed out after 30 s waiting for the mail server to take the data"},
         TextCase{"CodePageMissing", FailureKind::CodePageMissing, "", "GB2312 conversion is not available"},
+        TextCase{"NoDesignToReport", FailureKind::NoDesignToReport, "", "No finished calculation to report"},
+        TextCase{"FileNotWritten", FailureKind::FileNotWritten, "/tmp/x/report.pdf: No such file or directory",
+                 "Cannot write /tmp/x/report.pdf: No such file or directory"},
         TextCase{"InternalError", FailureKind::InternalError, "no such field", "Internal error: no such field"}),
     [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 

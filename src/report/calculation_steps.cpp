@@ -1,0 +1,96 @@
+#include "calculation_steps.h"
+
+#include <string>
+
+#include "design/calculation.h"
+#include "design/extended.h"
+#include "figure_text.h"
+#include "materials.h"
+
+namespace valdrin::report {
+
+namespace {
+
+std::string numberOf(const ResultLines& lines, const char* label) { return operand(dialogNumber(lines, label)); }
+
+std::string metres(const DesignState& record) { return fourDecimals((Ext(record.Le) / Ext(1000)).value()); }
+
+std::string faSource(const DesignState& trial)
+{
+    const std::string group = steelGroupText(trial.steelKind, trial.t);
+    if (group.empty())
+        return "fa（" + steelName(trial.steelKind) + "：输入值，各壁厚相同）";
+    return "fa（" + steelName(trial.steelKind) + "，" + group + " 组）";
+}
+
+}  // namespace
+
+std::vector<CalculationStep> designSteps(const DesignState& r)
+{
+    const ResultLines lines = resultLines(r);
+    const std::string d = operand(oneDecimal(r.d));
+    const std::string Le = operand(oneDecimal(r.Le));
+    const std::string ratio = fourDecimals(lengthToDiameter(r));
+    return {
+        {"Le", "计算长度（换算为 mm）", "Le = 1000 × Le(m)", "= 1000 × " + operand(metres(r)), "= " + oneDecimal(r.Le) + " mm", ""},
+        {"Le/d", "长径比", "Le/d", "= " + Le + " / " + d, "= " + ratio, ""},
+        {"φl", "考虑长细比影响的承载力折减系数", "φl = 1 − 0.115 × √(Le/d − 4)",
+         "= 1 − 0.115 × √(" + operand(ratio) + " − 4)", "= " + dialogNumber(lines, "philStr"), ""},
+        {"e0", "偏心距", "e0 = 1000 × M / N", "= 1000 × " + operand(oneDecimal(r.M)) + " / " + operand(oneDecimal(r.N)),
+         "= " + dialogNumber(lines, "e0Str") + " mm", ""},
+    };
+}
+
+std::vector<CalculationStep> trialSteps(const DesignState& trial)
+{
+    const ResultLines lines = resultLines(trial);
+    const std::string t = std::to_string(trial.t);
+    const std::string d = operand(oneDecimal(trial.d));
+    const std::string e0 = numberOf(lines, "e0Str");
+    const std::string rc = numberOf(lines, "rcStr");
+    const std::string fa = numberOf(lines, "faStr");
+    const std::string fc = numberOf(lines, "fcStr");
+    const std::string Aa = numberOf(lines, "AaStr");
+    const std::string Ac = numberOf(lines, "AcStr");
+    const std::string theta = numberOf(lines, "thetaStr");
+    const std::string Nu = dialogNumber(lines, "NuStr");
+    const std::string N = oneDecimal(trial.N);
+
+    const long double ratio = eccentricityRatio(trial);
+    const bool first = takesFirstPhieFormula(ratio);
+    CalculationStep phie = first ? CalculationStep{"φe", "考虑偏心率影响的承载力折减系数", "φe = 1 / (1 + 1.85 × e0/rc)",
+                                                   "= 1 / (1 + 1.85 × " + e0 + " / " + rc + ")", "", ""}
+                                 : CalculationStep{"φe", "考虑偏心率影响的承载力折减系数", "φe = 0.4 × rc / e0",
+                                                   "= 0.4 × " + rc + " / " + e0, "", ""};
+    phie.result = "= " + dialogNumber(lines, "phieStr");
+
+    const bool enough = trial.Nu >= trial.N;
+    return {
+        {"fa", "钢管的抗拉抗压强度设计值", faSource(trial), "", "= " + dialogNumber(lines, "faStr") + " N/mm²", ""},
+        {"rc", "钢管的内半径", "rc = d/2 − t", "= " + d + "/2 − " + t, "= " + dialogNumber(lines, "rcStr") + " mm", ""},
+        {"e0/rc", "偏心率", "e0/rc", "= " + e0 + " / " + rc, "= " + fourDecimals(ratio),
+         first ? "e0/rc ≤ 1.55，φe 取 1/(1 + 1.85 e0/rc)" : "e0/rc > 1.55，φe 取 0.4 rc/e0"},
+        phie,
+        {"Aa", "钢管的横截面面积", "Aa = π × (d − t) × t", "= π × (" + d + " − " + t + ") × " + t,
+         "= " + dialogNumber(lines, "AaStr") + " mm²", ""},
+        {"Ac", "钢管内混凝土的横截面面积", "Ac = π × rc²", "= π × " + rc + "²", "= " + dialogNumber(lines, "AcStr") + " mm²", ""},
+        {"θ", "套箍指标", "θ = fa × Aa / (fc × Ac)", "= " + fa + " × " + Aa + " / (" + fc + " × " + Ac + ")",
+         "= " + dialogNumber(lines, "thetaStr"), ""},
+        {"N0", "轴心受压短柱的承载力设计值", "N0 = 0.001 × fc × Ac × (1 + √θ + θ)",
+         "= 0.001 × " + fc + " × " + Ac + " × (1 + √" + theta + " + " + theta + ")",
+         "= " + dialogNumber(lines, "N0Str") + " kN", ""},
+        {"Nu", "单肢柱的承载力设计值", "Nu = φl × φe × N0",
+         "= " + numberOf(lines, "philStr") + " × " + numberOf(lines, "phieStr") + " × " + numberOf(lines, "N0Str"),
+         "= " + Nu + " kN", ""},
+        {"Nu ≥ N", "承载力验算", "Nu ≥ N", Nu + " kN " + (enough ? "≥ " : "< ") + N + " kN", enough ? "满足" : "不满足", ""},
+    };
+}
+
+CalculationStep radiusRunsOut(const DesignState& record)
+{
+    const ResultLines lines = resultLines(record);
+    return {"rc", "钢管的内半径", "rc = d/2 − t", "= " + operand(oneDecimal(record.d)) + "/2 − " + std::to_string(record.t),
+            "= " + dialogNumber(lines, "rcStr") + " mm", "rc ≤ 0：再无内半径大于零的壁厚，搜索结束"};
+}
+
+}  // namespace valdrin::report

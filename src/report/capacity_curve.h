@@ -1,0 +1,64 @@
+#pragma once
+// The capacity curve of a report: Nu against the wall thickness t over the trials of the
+// search, and for a thickness found somewhat beyond it. Every point is a trial the
+// design core evaluates on a copy of the record, exactly as the search did.
+//
+// A span of more than kPlottedSamples thicknesses is thinned: kPlottedSamples evenly
+// spaced thicknesses (both ends included) are plotted, together with the ones that must
+// show: both sides of every drop of fa to the next thickness group, the thickness
+// found and the one below it, and the largest capacity of an insufficient section.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "design/design_state.h"
+#include "search_outcome.h"
+
+namespace valdrin::report {
+
+struct CurvePoint {
+    std::int32_t t;  // mm
+    double Nu;       // kN
+};
+
+// fa drops to the next thickness group between lastOfGroup and lastOfGroup + 1.
+struct GroupChange {
+    std::int32_t lastOfGroup;
+    double faBefore, faAfter;  // N/mm2
+};
+
+struct CapacityCurve {
+    std::vector<CurvePoint> points;  // the plotted trials, t increasing, every Nu finite
+    std::int32_t firstT = 0;         // the thicknesses the points span; both 0: no trial
+    std::int32_t lastT = 0;
+    bool thinned = false;  // not every thickness of the span is plotted
+    double N = 0.0;        // the axial force, kN: the line the capacity must reach
+    std::optional<CurvePoint> found;    // the thickness found
+    std::optional<CurvePoint> maximum;  // insufficient section: the largest capacity
+    bool maximumOfPlottedOnly = false;  // too many trials to scan: the largest plotted one
+    std::vector<GroupChange> groupChanges;
+    std::int32_t unplotted = 0;  // trials of the span whose Nu is not finite
+    std::string stopNote;        // why the curve ends before its planned end, or empty
+};
+
+// Beyond this many plotted thicknesses a span is thinned.
+inline constexpr int kPlottedSamples = 200;
+// Up to this many trials an insufficient section's largest capacity is found among all
+// of them; beyond, among the plotted ones.
+inline constexpr std::int32_t kFullScanLimit = 2'000'000;
+
+// The curve of the record's search: for a thickness T found, from 1 up to 2T (at least
+// 10 mm) but never to an inner radius of zero; for an insufficient section, every trial
+// of the search. An arithmetic failure of a trial beyond T ends the curve before it,
+// with a note.
+CapacityCurve traceCapacityCurve(const DesignState& record, const SearchOutcome& outcome);
+
+// The thicknesses plotted for the span first..last: all of them when there are at most
+// `samples`, otherwise `samples` evenly spaced ones with both ends, together with the
+// kept ones inside the span. Increasing, without repeats.
+std::vector<std::int32_t> plottedThicknesses(std::int32_t first, std::int32_t last, int samples,
+                                             const std::vector<std::int32_t>& kept);
+
+}  // namespace valdrin::report

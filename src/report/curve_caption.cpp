@@ -1,0 +1,39 @@
+#include "curve_caption.h"
+
+namespace valdrin::report {
+
+std::string curveCaption(const CapacityCurve& curve)
+{
+    std::string caption = "图 1　承载力 Nu 随壁厚 t 的变化";
+    if (curve.points.empty())
+        return caption;
+    const long long trials = static_cast<long long>(curve.lastT) - curve.firstT + 1;
+    caption += "：t = " + std::to_string(curve.firstT) + "–" + std::to_string(curve.lastT) + " mm，";
+    if (curve.thinned) {
+        caption += "共 " + std::to_string(trials) + " 次试算，均匀抽取 " + std::to_string(kPlottedSamples) +
+                   " 个壁厚，并保留 fa 分组突变两侧" + (curve.found ? "、所求壁厚及薄 1 mm 的壁厚" : "、最大承载力的壁厚") +
+                   "，共绘出 " + std::to_string(curve.points.size()) + " 点";
+    } else {
+        caption += "每次试算一点，共 " + std::to_string(curve.points.size()) + " 点";
+    }
+    caption += "。水平线为轴向压力 N";
+    if (!curve.groupChanges.empty())
+        caption += "，竖虚线为钢材强度 fa 的分组界限";
+    return caption + "。";
+}
+
+std::vector<std::string> curveNotes(const CapacityCurve& curve)
+{
+    std::vector<std::string> notes;
+    if (!curve.stopNote.empty())
+        notes.push_back(curve.stopNote);
+    if (curve.unplotted > 0)
+        notes.push_back("有 " + std::to_string(curve.unplotted) + " 次试算的 Nu 不是有限值，未绘出。");
+    if (curve.maximumOfPlottedOnly)
+        notes.push_back("试算超过 " + std::to_string(kFullScanLimit) + " 次，最大承载力取绘出各点中的最大值。");
+    if (curve.points.empty())
+        notes.push_back("没有可绘出的试算。");
+    return notes;
+}
+
+}  // namespace valdrin::report

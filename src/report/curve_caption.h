@@ -1,0 +1,15 @@
+#pragma once
+// The words under the capacity curve: what it shows, how it was thinned, and why it
+// may be short.
+
+#include <string>
+#include <vector>
+
+#include "capacity_curve.h"
+
+namespace valdrin::report {
+
+std::string curveCaption(const CapacityCurve& curve);
+std::vector<std::string> curveNotes(const CapacityCurve& curve);
+
+}  // namespace valdrin::report

@@ -1,0 +1,67 @@
+#pragma once
+// The calculation report (计算书) as content: the header, the sections with their
+// blocks of text, and the capacity curve. Every figure in it is already printed text;
+// the renderers (PDF, printing, HTML, SVG) only lay it out.
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "capacity_curve.h"
+
+namespace valdrin::report {
+
+// One step of the calculation: the formula in symbols, the same with the numbers put
+// in, and the result with its unit.
+struct CalculationStep {
+    std::string quantity;     // the symbol computed, which names the step: "Nu", "e0/rc"
+    std::string meaning;      // "承载力设计值"
+    std::string formula;      // "Nu = φl × φe × N0"
+    std::string substituted;  // "= 0.7429 × 0.3576 × 18869.8"
+    std::string result;       // "= 5013.2 kN"
+    std::string remark;       // why a branch was taken, or empty
+};
+
+// One row of a two-column table.
+struct Item {
+    std::string label;  // "外径 d"
+    std::string value;  // "500.0 mm"
+};
+
+struct Paragraph {
+    std::string text;
+    bool emphasis = false;  // the verdict: printed larger and bold
+};
+struct ItemTable {
+    std::vector<Item> rows;
+};
+struct StepList {
+    std::vector<CalculationStep> steps;
+};
+// The capacity curve (Report::curve) with its caption.
+struct CurveFigure {
+    std::string caption;
+};
+
+using Block = std::variant<Paragraph, ItemTable, StepList, CurveFigure>;
+
+struct Section {
+    std::string heading;  // "一、结论"
+    std::vector<Block> blocks;
+};
+
+struct Report {
+    std::string title;        // "钢管混凝土单肢柱壁厚计算书"
+    std::string memberMark;   // "KZ1", or empty
+    std::string program;      // program name and version, as the caller passes it
+    std::string generatedAt;  // "2025-03-14 10:32"
+
+    bool found = false;          // a thickness was found; otherwise the section is insufficient
+    std::int32_t thickness = 0;  // the thickness found, mm (0 when insufficient)
+
+    std::vector<Section> sections;
+    CapacityCurve curve;
+};
+
+}  // namespace valdrin::report

@@ -1,0 +1,29 @@
+#pragma once
+// The report's files, for the window's save dialog and the command line's options: the
+// full report as PDF or HTML, and the capacity curve alone as SVG.
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+#include "report/report.h"
+
+namespace valdrin::report_render {
+
+enum class ReportFormat {
+    Pdf,       // the report, A4
+    Html,      // the report, one self-contained page
+    CurveSvg,  // the capacity curve alone
+};
+
+// The format a file name asks for by its suffix: .pdf, .html or .htm, .svg (any case).
+std::optional<ReportFormat> reportFormatOf(const QString& path);
+
+// The file's bytes. Needs a QGuiApplication for the PDF.
+QByteArray reportBytes(const report::Report& report, ReportFormat format);
+
+// Writes the file atomically; throws Failure(FileNotWritten) with the path and the
+// system's reason.
+void writeReport(const report::Report& report, ReportFormat format, const QString& path);
+
+}  // namespace valdrin::report_render

@@ -1,0 +1,70 @@
+// The report's text formats without Qt: SVG and HTML as written, and the XML helpers.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "design_record.h"
+#include "report/build_report.h"
+#include "report/chart_layout.h"
+#include "report/html_report.h"
+#include "report/svg_chart.h"
+#include "report/xml_text.h"
+
+namespace valdrin::report {
+namespace {
+
+std::size_t occurrences(const std::string& text, const std::string& part)
+{
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++n;
+    return n;
+}
+
+TEST(XmlText, EscapesMarkupCharacters)
+{
+    EXPECT_EQ(xmlEscaped("Nu < N & \"a\" > b"), "Nu &lt; N &amp; &quot;a&quot; &gt; b");
+    EXPECT_EQ(xmlEscaped("钢管 θ=5.9889"), "钢管 θ=5.9889");
+}
+
+TEST(XmlText, CoordinatesHaveAtMostTwoDecimalsAndNoNegativeZero)
+{
+    const std::pair<double, const char*> cases[] = {{0.0, "0"},        {-0.0, "0"},     {-0.001, "0"}, {12.5, "12.5"},
+                                                     {3.14159, "3.14"}, {-2.499, "-2.5"}, {480.0, "480"}};
+    for (auto [v, text] : cases)
+        EXPECT_EQ(coordinate(v), text) << v;
+}
+
+class ReportText : public testing::Test {
+protected:
+    Report report = buildReport(testing_support::designRecord({}), {"Valdrin 1.0", {2025, 3, 14, 10, 32}, "KZ1 <A&B>"});
+};
+
+TEST_F(ReportText, SvgHasOneTrialCirclePerPlottedPoint)
+{
+    const std::string svg = chartSvgDocument(layoutChart(report.curve));
+    EXPECT_TRUE(svg.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\""));
+    EXPECT_EQ(occurrences(svg, "<circle class=\"trial\""), report.curve.points.size());
+    EXPECT_EQ(occurrences(svg, "<circle class=\"found\" data-t=\"44\""), 1u);
+    EXPECT_EQ(occurrences(svg, "<polyline"), 1u);
+    EXPECT_NE(svg.find("width=\"480pt\" height=\"290pt\" viewBox=\"0 0 480 290\""), std::string::npos);
+}
+
+TEST_F(ReportText, HtmlIsOneSelfContainedPageWithTheCurveInline)
+{
+    const std::string html = reportHtml(report);
+    EXPECT_TRUE(html.starts_with("<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"zh-CN\">"));
+    EXPECT_NE(html.find("<meta charset=\"UTF-8\"/>"), std::string::npos);
+    EXPECT_NE(html.find("@page { size: A4;"), std::string::npos);
+    EXPECT_NE(html.find("@media print"), std::string::npos);
+    EXPECT_EQ(occurrences(html, "<svg "), 1u);
+    EXPECT_EQ(occurrences(html, "<circle class=\"trial\""), report.curve.points.size());
+    for (const char* external : {"src=", "href=", "url(", "@import", "<script", "<link", "<img"})
+        EXPECT_EQ(html.find(external), std::string::npos) << external;
+    EXPECT_NE(html.find("KZ1 &lt;A&amp;B&gt;"), std::string::npos);
+    EXPECT_EQ(html.find("KZ1 <A&B>"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace valdrin::report
