@@ -12,6 +12,7 @@
 #include "ui/about/about_dialog.h"
 #include "ui/common/error_report.h"
 #include "ui/common/message_box.h"
+#include "ui/report/report_actions.h"
 #include "ui/results/results_dialog.h"
 
 namespace valdrin::ui {
@@ -44,6 +45,8 @@ MainWindow::MainWindow(QWidget* parent)
     connect(controls_.aboutButton, &QPushButton::clicked, this, &MainWindow::onAbout);
     connect(controls_.exitButton, &QPushButton::clicked, this, &MainWindow::onExit);
     connect(controls_.moreButton, &QPushButton::clicked, this, &MainWindow::onMore);
+    // The report of what "更多..." would show, from the right-click menu and its keys.
+    new ReportActions(this, [this] { return design_.resultsState(); }, ReportActions::Copy::NotOffered);
     // "计  算" is the default button: Enter anywhere but on another button presses it.
     controls_.calculateButton->setDefault(true);
     selectFirstEntries();

@@ -10,6 +10,7 @@
 
 #include "ui/common/fonts.h"
 #include "ui/common/placement.h"
+#include "ui/report/report_actions.h"
 
 namespace valdrin::ui {
 
@@ -135,6 +136,11 @@ void ResultsDialog::fill(const ResultLines& lines)
     }
 }
 
+void ResultsDialog::offerReport(const DesignState& record)
+{
+    new ReportActions(this, [record] { return record; }, ReportActions::Copy::Offered);
+}
+
 void ResultsDialog::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
@@ -153,6 +159,7 @@ void showResultsDialog(QWidget* owner, const DesignState& state)
     const auto destroy = qScopeGuard([&dialog] { delete dialog.data(); });
 
     dialog->fill(resultLines(state));
+    dialog->offerReport(state);
     centreOnScreen(dialog);
     dialog->exec();
 }

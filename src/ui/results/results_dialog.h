@@ -1,7 +1,7 @@
 #pragma once
 // The results dialog "计算结果" behind "更多...": the fourteen lines of the last
 // calculation in two columns on a raised panel, and an OK button. It computes
-// nothing; the lines come from the design core.
+// nothing; the lines come from the design core, the report from the report builder.
 
 #include <QDialog>
 
@@ -19,6 +19,9 @@ public:
 
     // Sets the fourteen lines, in their order, each label sized to its new text.
     void fill(const ResultLines& lines);
+    // Offers the record's report and its lines in the right-click menu and keys
+    // ("复制", "导出计算书...", "打印预览...", "打印...").
+    void offerReport(const DesignState& record);
 
 protected:
     // Esc does nothing: the dialog has no cancel button.

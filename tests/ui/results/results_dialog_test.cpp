@@ -14,7 +14,6 @@
 #include "results_probe.h"
 #include "ui/common/fonts.h"
 #include "ui/results/results_dialog.h"
-#include "ui/results/results_dialog.h"
 
 Q_DECLARE_METATYPE(valdrin::DesignState)
 Q_DECLARE_METATYPE(valdrin::ui::testing::CloseBy)

@@ -2,6 +2,9 @@
 // dialog that comes up (or the report that comes instead).
 
 #include <QApplication>
+#include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +15,7 @@
 #include "ui/common/fonts.h"
 #include "ui/common/message_box.h"
 #include "ui/main/main_window_fixture.h"
+#include "ui/report/report_actions.h"
 
 using namespace valdrin::ui;
 using namespace valdrin::ui::testing;
@@ -191,6 +195,31 @@ private slots:
         QVERIFY(opening.shown);
         QCOMPARE(opening.lines, initialLines());
         QCOMPARE(boxes.boxes(), QStringList());
+    }
+
+    // The main window's report keys report what "更多..." would show: the same error
+    // report before any calculation, the report of the last calculation after one.
+    void reportKeysOfTheMainWindow()
+    {
+        CapturedBoxes boxes;
+        MainWindowFixture window;
+        QVERIFY(window.isReady());
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("report.html"));
+        ReportActions::setPathChooser([&](QWidget*, const QString&) { return path; });
+        const auto restore = qScopeGuard([] { ReportActions::setPathChooser({}); });
+
+        QTest::keyClick(window.mainWindow().windowHandle(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(boxes.boxes(), QStringList{stopBox("Invalid floating point operation.")});
+        QVERIFY(!QFile::exists(path));
+
+        boxes.clear();
+        window.calculate();
+        QTest::keyClick(window.mainWindow().windowHandle(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(boxes.boxes(), QStringList());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(file.readAll()).contains(QStringLiteral("5013.2")));
     }
 };
 
