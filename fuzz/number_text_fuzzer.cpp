@@ -168,8 +168,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (e.overflow)
         fail("no overflow failure", text);
-    if (parsed.errorPosition != e.position) {
-        std::fprintf(stderr, "error position %d, expected %ld\n", parsed.errorPosition, e.position);
+    if (parsed.errorPosition != static_cast<std::size_t>(e.position)) {
+        std::fprintf(stderr, "error position %zu, expected %ld\n", parsed.errorPosition, e.position);
         fail("wrong error position", text);
     }
     if (e.position == 0 && (parsed.value != e.value || std::signbit(parsed.value) != std::signbit(e.value))) {

@@ -25,7 +25,7 @@ public:
 
     std::string fieldText(InputField field) override { return inputs_[inputOf(field)]; }
 
-    void rejectText(InputField field, int position) override
+    void rejectText(InputField field, std::size_t position) override
     {
         rejectedField = fieldName(field);
         rejectedPosition = position;
@@ -34,7 +34,7 @@ public:
     }
 
     const char* rejectedField = nullptr;
-    int rejectedPosition = 0;
+    std::size_t rejectedPosition = 0;
 
 private:
     static Input inputOf(InputField field)

@@ -21,7 +21,7 @@ struct RunReport {
     RunOutcome outcome = RunOutcome::Error;
     std::string display;             // the thickness display after the calculation
     const char* field = nullptr;     // invalid: the control reported
-    int position = 0;                // invalid: 1-based error position
+    std::size_t position = 0;        // invalid: 1-based error position
     std::string error;               // error: the general error report's text
     DesignState state;               // the record as the calculation left it
     std::optional<ResultLines> results;  // what "更多..." shows, when it opens

@@ -19,6 +19,14 @@ OutputBuffer& OutputBuffer::operator<<(int n)
     return *this;
 }
 
+OutputBuffer& OutputBuffer::operator<<(std::size_t n)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    text_.append(digits, end);
+    return *this;
+}
+
 // std::to_chars with a precision produces exactly what printf does in the C locale,
 // several times faster than snprintf (which carries a big-number expansion); a batch
 // writes nineteen of these per row.

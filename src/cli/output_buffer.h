@@ -39,6 +39,7 @@ public:
         return *this;
     }
     OutputBuffer& operator<<(int n);
+    OutputBuffer& operator<<(std::size_t n);
     // A double in C's "%.17g" form ("inf", "-inf", "-0" included).
     OutputBuffer& real(double x);
 

@@ -2,6 +2,7 @@
 // Reading a numeric field of the main window into the design state, without the
 // window: the window side (warning box, focus, selection) is the FieldPort.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -31,7 +32,7 @@ public:
     // closed, move the focus to the field (throwing the "Cannot focus ..." Failure when
     // the field is disabled or hidden), then select the character at the 1-based
     // position (an empty selection with the caret after the text at length + 1).
-    virtual void rejectText(InputField field, int position) = 0;
+    virtual void rejectText(InputField field, std::size_t position) = 0;
 };
 
 // Reads a field's text as a real number. Returns nothing when valid was already false

@@ -74,7 +74,7 @@ ParsedReal parseReal(std::string_view text)
 {
     const std::size_t length = text.size();
     std::size_t i = 0;
-    auto failAt = [](std::size_t index) { return ParsedReal{0.0L, static_cast<int>(index + 1)}; };
+    auto failAt = [](std::size_t index) { return ParsedReal{0.0L, index + 1}; };
 
     while (i < length && text[i] == ' ')
         ++i;

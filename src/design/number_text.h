@@ -3,14 +3,15 @@
 // digits with at most one full stop, an optional exponent, nothing after it. The
 // user's locale plays no part.
 
+#include <cstddef>
 #include <string_view>
 
 namespace valdrin {
 
 struct ParsedReal {
     long double value = 0.0L;  // meaningful only when errorPosition == 0
-    int errorPosition = 0;     // 0: accepted; else the 1-based position of the first
-                               // offending character (length + 1 when the text ends early)
+    std::size_t errorPosition = 0;  // 0: accepted; else the 1-based position of the first
+                                    // offending character (length + 1 when the text ends early)
 };
 
 // Parses a field text. The digits accumulate as acc * 10 + digit in extended precision

@@ -26,7 +26,7 @@ struct Inputs {
 // the custom fields (a rejected read of a disabled field cannot take the focus).
 struct FakeWindow : FieldPort {
     Inputs in;
-    std::vector<std::pair<InputField, int>> rejected;
+    std::vector<std::pair<InputField, std::size_t>> rejected;
     std::string fieldText(InputField f) override
     {
         switch (f) {
@@ -39,7 +39,7 @@ struct FakeWindow : FieldPort {
         }
         return {};
     }
-    void rejectText(InputField f, int position) override
+    void rejectText(InputField f, std::size_t position) override
     {
         rejected.emplace_back(f, position);
         const bool disabled = (f == InputField::ConcreteStrength && in.concrete != 7) ||
@@ -236,7 +236,7 @@ TEST_F(Calculation, StopOnNumericTextKeepsEarlierResultsButFollowsTheBoxes)
     const DesignState before = state;
     EXPECT_EQ(run({.d = "600", .N = "x", .concrete = 2, .steel = 1}), CalculationOutcome::StoppedOnText);
     ASSERT_EQ(window.rejected.size(), 1u);
-    EXPECT_EQ(window.rejected[0], std::make_pair(InputField::AxialForce, 1));
+    EXPECT_EQ(window.rejected[0], std::make_pair(InputField::AxialForce, std::size_t{1}));
     EXPECT_FALSE(state.valid);
     EXPECT_EQ(state.d, 600.0);
     EXPECT_EQ(state.Le, 4.5);  // metres again

@@ -10,10 +10,10 @@ using namespace valdrin;
 namespace {
 
 struct RecordingPort : FieldPort {
-    std::vector<std::pair<InputField, int>> rejected;
+    std::vector<std::pair<InputField, std::size_t>> rejected;
     bool focusFails = false;
     std::string fieldText(InputField) override { return {}; }
-    void rejectText(InputField field, int position) override
+    void rejectText(InputField field, std::size_t position) override
     {
         rejected.emplace_back(field, position);
         if (focusFails)
@@ -43,7 +43,7 @@ TEST_F(ReadReal, BadTextIsReportedOnceAndLaterReadsAreInert)
     EXPECT_EQ(readReal(state, InputField::AxialForce, "1e400", port), std::nullopt);  // not even parsed
     EXPECT_EQ(readReal(state, InputField::Moment, "x", port), std::nullopt);
     ASSERT_EQ(port.rejected.size(), 1u);
-    EXPECT_EQ(port.rejected[0], std::make_pair(InputField::Diameter, 2));
+    EXPECT_EQ(port.rejected[0], std::make_pair(InputField::Diameter, std::size_t{2}));
 }
 
 TEST_F(ReadReal, OverflowThrowsWithoutWarningAndKeepsValid)

@@ -16,7 +16,7 @@ namespace {
 struct PositionCase {
     const char* name;
     std::string text;
-    int position;
+    std::size_t position;
 };
 
 void PrintTo(const PositionCase& c, std::ostream* os) { *os << c.name; }

@@ -30,7 +30,7 @@ inline DesignState designRecord(const ColumnInputs& in)
             }
             return {};
         }
-        void rejectText(InputField, int) override {}
+        void rejectText(InputField, std::size_t) override {}
     } fields(in);
     ColumnDesign design;
     try {

@@ -150,7 +150,7 @@ QLineEdit* MainWindow::fieldEdit(InputField field) const
 
 std::string MainWindow::fieldText(InputField field) { return fieldEdit(field)->text().toStdString(); }
 
-void MainWindow::rejectText(InputField field, int position)
+void MainWindow::rejectText(InputField field, std::size_t position)
 {
     showMessage({QString::fromUtf8(text::kDataErrorCaption), QString::fromUtf8(text::kNotARealNumber),
                  MessageIcon::Warning});
@@ -163,11 +163,11 @@ void MainWindow::rejectText(InputField field, int position)
     // text. Every character before it is ASCII, so the 1-based position counts UTF-16
     // units as well; a character outside the BMP is selected whole.
     const QString text = edit->text();
-    const int start = position - 1;
+    const qsizetype start = static_cast<qsizetype>(position) - 1;
     if (start >= text.size())
         edit->setCursorPosition(int(text.size()));
     else
-        edit->setSelection(start, text.at(start).isHighSurrogate() ? 2 : 1);
+        edit->setSelection(int(start), text.at(start).isHighSurrogate() ? 2 : 1);
 }
 
 }  // namespace valdrin::ui

@@ -45,7 +45,7 @@ private:
 
     // FieldPort
     std::string fieldText(InputField field) override;
-    void rejectText(InputField field, int position) override;
+    void rejectText(InputField field, std::size_t position) override;
 
     QLineEdit* fieldEdit(InputField field) const;
     // Sets the thickness display, for the eye and for screen readers.

@@ -30,7 +30,7 @@ struct TypedFields : FieldPort {
                                            {InputField::AxialForce, "5000"},       {InputField::Moment, "1000"},
                                            {InputField::ConcreteStrength, "15.0"}, {InputField::SteelStrength, "215.0"}};
     std::string fieldText(InputField field) override { return text[field]; }
-    void rejectText(InputField, int) override {}
+    void rejectText(InputField, std::size_t) override {}
 };
 
 DesignState initialCalculation()
