@@ -262,7 +262,7 @@ TEST_F(Calculation, InvalidCustomStrengthStopsWithThicknessZero)
     EXPECT_EQ(state.t, 0);
     EXPECT_EQ(state.fa, faBefore);
     ASSERT_EQ(window.rejected.size(), 1u);
-    EXPECT_EQ(window.rejected[0], std::make_pair(InputField::ConcreteStrength, 3));
+    EXPECT_EQ(window.rejected[0], std::make_pair(InputField::ConcreteStrength, std::size_t{3}));
 }
 
 TEST_F(Calculation, TypedConcreteTextReadsTheDisabledStrengthField)
