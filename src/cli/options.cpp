@@ -37,7 +37,7 @@ ParsedOptions parseOptions(std::span<const std::string_view> args)
         }
 
         const std::optional<Input> input = valueOption(name);
-        if (input || name == "--batch") {
+        if (input || name == "--batch" || name == "--encoding") {
             std::string_view value;
             if (attached) {
                 value = *attached;
@@ -49,8 +49,10 @@ ParsedOptions parseOptions(std::span<const std::string_view> args)
             if (input) {
                 o.inputs[*input] = value;
                 o.given[static_cast<std::size_t>(*input)] = true;
-            } else {
+            } else if (name == "--batch") {
                 o.batch = std::string(value);
+            } else if (!parseBatchEncoding(value, o.encoding)) {
+                return fail("unknown encoding '" + std::string(value) + "' (utf-8 or gb18030)");
             }
             continue;
         }
@@ -59,6 +61,10 @@ ParsedOptions parseOptions(std::span<const std::string_view> args)
             return fail("option " + std::string(name) + " takes no value");
         if (name == "--json")
             o.json = true;
+        else if (name == "--strict")
+            o.strict = true;
+        else if (name == "--excel")
+            o.excel = true;
         else if (name == "--trials")
             o.trials = true;
         else if (name == "--help" || name == "-h")
@@ -73,6 +79,12 @@ ParsedOptions parseOptions(std::span<const std::string_view> args)
 
     if (o.trials && (o.json || o.batch))
         return fail("--trials cannot be combined with --json or --batch");
+    if (const auto t = checkThickness(o.inputs[Input::t]); o.given[static_cast<std::size_t>(Input::t)] && (!t || *t < 0))
+        return fail("--check-t needs a whole positive number of mm, not '" + o.inputs[Input::t] + "'");
+    if (o.trials && o.given[static_cast<std::size_t>(Input::t)])
+        return fail("--trials cannot be combined with --check-t");
+    if (o.excel && (!o.batch || o.json))
+        return fail("--excel needs --batch and CSV output");
     return parsed;
 }
 

@@ -77,37 +77,63 @@ bool searchPass(const DesignState& s, Record& r, double customSteel)
 
 }  // namespace
 
-CalculationOutcome searchThickness(DesignState& s, TrialObserver* observer)
+namespace {
+
+// The steps before the search: Le to mm, the slenderness factor and the eccentricity.
+void prepareSearch(DesignState& s)
 {
-    const double customSteel = s.fa;
     store(s.Le, Ext(1000) * Ext(s.Le));
     store(s.phil, Ext(1) - (sqrt((Ext(s.Le) / Ext(s.d)) - Ext(4)) * Ext(kPhilSlope)));
     store(s.e0, (Ext(1000) * Ext(s.M)) / Ext(s.N));
+}
 
+// One pass of the search: t + 1, rc, and the trial when rc > 0. Returns whether the
+// trial was evaluated.
+//
+// The pass runs bare into a scratch record first. In these formulas a failing
+// operation's infinity or NaN always reaches a stored value (nothing divides by or
+// compares an intermediate that could have failed), so when every value is finite no
+// operation failed and the record is committed. Otherwise the pass runs again on the
+// state with every operation checked: it throws at the failing operation having stored
+// exactly what came before, or confirms infinities that came from infinite inputs.
+[[gnu::always_inline]] inline bool nextPass(DesignState& s, double customSteel)
+{
+    TrialRecord bare;
+    bare.t = s.t;
+    const bool evaluated = searchPass<long double>(s, bare, customSteel);
+    if (__builtin_expect(bare.allFinite(evaluated), 1)) {
+        bare.commitTo(s, evaluated);
+        return evaluated;
+    }
+    return checkedSearchPass(s, customSteel);
+}
+
+}  // namespace
+
+CalculationOutcome searchThickness(DesignState& s, TrialObserver* observer)
+{
+    const double customSteel = s.fa;
+    prepareSearch(s);
     for (;;) {
         if (s.t == std::numeric_limits<std::int32_t>::max())
             return CalculationOutcome::Insufficient;
-        // Each pass runs bare into a scratch record first. In these formulas a failing
-        // operation's infinity or NaN always reaches a stored value (nothing divides by
-        // or compares an intermediate that could have failed), so when every value is
-        // finite no operation failed and the record is committed. Otherwise the pass
-        // runs again on the state with every operation checked: it throws at the
-        // failing operation having stored exactly what came before, or confirms
-        // infinities that came from infinite inputs.
-        TrialRecord bare;
-        bare.t = s.t;
-        bool evaluated = searchPass<long double>(s, bare, customSteel);
-        if (__builtin_expect(bare.allFinite(evaluated), 1))
-            bare.commitTo(s, evaluated);
-        else
-            evaluated = checkedSearchPass(s, customSteel);
-        if (!evaluated)
+        if (!nextPass(s, customSteel))
             return CalculationOutcome::Insufficient;
         if (observer)
             observer->trialEvaluated(s);
         if (s.Nu >= s.N)
             return CalculationOutcome::Found;
     }
+}
+
+CheckOutcome checkThickness(DesignState& s, std::int32_t t)
+{
+    const double customSteel = s.fa;
+    prepareSearch(s);
+    s.t = t - 1;  // the search's state just before its pass at t
+    if (!nextPass(s, customSteel))
+        return CheckOutcome::BeyondRadius;
+    return s.Nu >= s.N ? CheckOutcome::Enough : CheckOutcome::NotEnough;
 }
 
 bool readInputs(DesignState& s, FieldPort& port, int concreteIndex, int steelIndex)
@@ -126,7 +152,11 @@ bool readInputs(DesignState& s, FieldPort& port, int concreteIndex, int steelInd
     return s.valid;
 }
 
-CalculationOutcome designFromInputs(DesignState& s, FieldPort& port, TrialObserver* observer)
+namespace {
+
+// The strengths before the search: fc, then fa with t = 0 (custom fields read through
+// the port). False when a custom field was not a real number.
+bool lookUpStrengths(DesignState& s, FieldPort& port)
 {
     s.t = 0;
     auto customRead = [&s, &port](InputField field) {
@@ -135,12 +165,26 @@ CalculationOutcome designFromInputs(DesignState& s, FieldPort& port, TrialObserv
     if (auto fc = concreteStrength(s.grade, customRead(InputField::ConcreteStrength)))
         s.fc = *fc;
     if (!s.valid)
-        return CalculationOutcome::StoppedOnText;
+        return false;
     if (auto fa = steelStrength(s.steelKind, s.t, customRead(InputField::SteelStrength)))
         s.fa = *fa;
-    if (!s.valid)
+    return s.valid;
+}
+
+}  // namespace
+
+CalculationOutcome designFromInputs(DesignState& s, FieldPort& port, TrialObserver* observer)
+{
+    if (!lookUpStrengths(s, port))
         return CalculationOutcome::StoppedOnText;
     return searchThickness(s, observer);
+}
+
+std::optional<CheckOutcome> checkFromInputs(DesignState& s, FieldPort& port, std::int32_t t)
+{
+    if (!lookUpStrengths(s, port))
+        return std::nullopt;
+    return checkThickness(s, t);
 }
 
 CalculationOutcome calculate(DesignState& s, FieldPort& port, int concreteIndex, int steelIndex,

@@ -21,7 +21,9 @@ ResultLines resultLines(const DesignState& s)
 {
     auto line = [](const char* label, const char* greek, const char* prefix, long double value,
                    int decimals, const char* suffix) {
-        return ResultLine{label, greek, prefix + formatFixed(value, decimals) + suffix};
+        const std::string number = formatFixed(value, decimals);
+        const std::size_t start = std::char_traits<char>::length(prefix);
+        return ResultLine{label, greek, prefix + number + suffix, start, number.size()};
     };
     ResultLines lines;
     lines[0] = line("NuStr", "", "Nu=", s.Nu, 1, "kN");

@@ -3,7 +3,9 @@
 // three values derived only there.
 
 #include <array>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "design_state.h"
 
@@ -13,6 +15,10 @@ struct ResultLine {
     const char* label;  // the dialog's label name, e.g. "NuStr"
     const char* greek;  // the Greek letter drawn left of the line ("θ", "φ"), or ""
     std::string text;   // prefix, number, suffix, e.g. "Nu=5013.2kN"
+    std::size_t numberStart = 0, numberSize = 0;  // where the number is in text
+
+    // The number as printed in the line, without prefix and suffix ("5013.2").
+    std::string_view number() const { return std::string_view(text).substr(numberStart, numberSize); }
 };
 
 using ResultLines = std::array<ResultLine, 14>;

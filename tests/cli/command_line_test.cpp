@@ -121,7 +121,7 @@ TEST(Program, BatchFromStandardInput)
 {
     const Process p = runProgram("--batch - --json", "d,Le\n500,4.5\n100,4\n");
     EXPECT_EQ(p.status, kExitInsufficient);
-    EXPECT_EQ(p.err, "");
+    EXPECT_EQ(p.err, "valdrin-cli: 2 rows: 1 found, 1 insufficient\n");
     EXPECT_TRUE(p.out.starts_with(R"({"line":2,"outcome":"found","display":"44mm",)")) << p.out;
     EXPECT_NE(p.out.find("\n{\"line\":3,\"outcome\":\"insufficient\""), std::string::npos);
 }
