@@ -181,3 +181,20 @@ TEST(BatchFile, UnreadableFilesAreUsageErrors)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Batch, InputColumnsNamedLikeOutputColumnsArePrefixed)
+{
+    const CliResult r = run("Outcome,in_outcome,NU_KN,d\nx,y,z,500\n");
+    EXPECT_EQ(r.status, kExitFound);
+    const auto rows = records(r.out);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(rows[0].begin(), rows[0].begin() + 6),
+              (std::vector<std::string>{"line", "in_in_Outcome", "in_outcome", "in_NU_KN", "d", "outcome"}));
+    EXPECT_EQ(std::vector<std::string>(rows[1].begin(), rows[1].begin() + 7),
+              (std::vector<std::string>{"2", "x", "y", "z", "500", "found", "44mm"}));
+    EXPECT_EQ(r.err, "valdrin-cli: 1 row: 1 found\n");
+}
+
+}  // namespace
