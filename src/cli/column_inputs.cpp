@@ -54,7 +54,7 @@ int steelIndex(std::string_view text)
 
 namespace valdrin::cli {
 
-std::optional<std::int32_t> checkThickness(std::string_view text)
+std::optional<std::int32_t> thicknessToCheck(std::string_view text)
 {
     if (text.empty())
         return std::nullopt;

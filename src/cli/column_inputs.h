@@ -42,6 +42,6 @@ int steelIndex(std::string_view text);
 // The thickness to check: nothing for an empty text (search as usual), else the whole
 // number of mm, or -1 when the text is not a whole positive number (digits only, up to
 // 2^31 - 1).
-std::optional<std::int32_t> checkThickness(std::string_view text);
+std::optional<std::int32_t> thicknessToCheck(std::string_view text);
 
 }  // namespace valdrin::cli

@@ -137,7 +137,7 @@ void runColumn(const ColumnInputs& inputs, RunReport& report, TrialObserver* obs
     if (concrete < 0 || steel < 0)
         collectNameNotes(inputs, report.notes);
 
-    const std::optional<std::int32_t> checkT = checkThickness(inputs[Input::t]);
+    const std::optional<std::int32_t> checkT = thicknessToCheck(inputs[Input::t]);
     report.checkedT = checkT.value_or(0);
     if (checkT && *checkT < 0) {
         refuse(report, "t '" + inputs[Input::t] + "' is not a whole positive number of mm");

@@ -79,7 +79,7 @@ ParsedOptions parseOptions(std::span<const std::string_view> args)
 
     if (o.trials && (o.json || o.batch))
         return fail("--trials cannot be combined with --json or --batch");
-    if (const auto t = checkThickness(o.inputs[Input::t]); o.given[static_cast<std::size_t>(Input::t)] && (!t || *t < 0))
+    if (const auto t = thicknessToCheck(o.inputs[Input::t]); o.given[static_cast<std::size_t>(Input::t)] && (!t || *t < 0))
         return fail("--check-t needs a whole positive number of mm, not '" + o.inputs[Input::t] + "'");
     if (o.trials && o.given[static_cast<std::size_t>(Input::t)])
         return fail("--trials cannot be combined with --check-t");
