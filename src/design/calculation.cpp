@@ -75,49 +75,34 @@ bool searchPass(const DesignState& s, Record& r, double customSteel)
     return searchPass<Ext>(s, s, customSteel);
 }
 
-}  // namespace
-
-namespace {
-
-// The steps before the search: Le to mm, the slenderness factor and the eccentricity.
-void prepareSearch(DesignState& s)
+// The search from the thickness in s.t on, ending as insufficient once it has passed
+// lastT. The whole search runs it from t = 0 up to the largest thickness t holds; a
+// check of one thickness runs only the pass at that thickness.
+CalculationOutcome searchUpTo(DesignState& s, std::int32_t lastT, TrialObserver* observer)
 {
+    const double customSteel = s.fa;
     store(s.Le, Ext(1000) * Ext(s.Le));
     store(s.phil, Ext(1) - (sqrt((Ext(s.Le) / Ext(s.d)) - Ext(4)) * Ext(kPhilSlope)));
     store(s.e0, (Ext(1000) * Ext(s.M)) / Ext(s.N));
-}
 
-// One pass of the search: t + 1, rc, and the trial when rc > 0. Returns whether the
-// trial was evaluated.
-//
-// The pass runs bare into a scratch record first. In these formulas a failing
-// operation's infinity or NaN always reaches a stored value (nothing divides by or
-// compares an intermediate that could have failed), so when every value is finite no
-// operation failed and the record is committed. Otherwise the pass runs again on the
-// state with every operation checked: it throws at the failing operation having stored
-// exactly what came before, or confirms infinities that came from infinite inputs.
-[[gnu::always_inline]] inline bool nextPass(DesignState& s, double customSteel)
-{
-    TrialRecord bare;
-    bare.t = s.t;
-    const bool evaluated = searchPass<long double>(s, bare, customSteel);
-    if (__builtin_expect(bare.allFinite(evaluated), 1)) {
-        bare.commitTo(s, evaluated);
-        return evaluated;
-    }
-    return checkedSearchPass(s, customSteel);
-}
-
-}  // namespace
-
-CalculationOutcome searchThickness(DesignState& s, TrialObserver* observer)
-{
-    const double customSteel = s.fa;
-    prepareSearch(s);
     for (;;) {
-        if (s.t == std::numeric_limits<std::int32_t>::max())
+        if (s.t == lastT)
             return CalculationOutcome::Insufficient;
-        if (!nextPass(s, customSteel))
+        // Each pass runs bare into a scratch record first. In these formulas a failing
+        // operation's infinity or NaN always reaches a stored value (nothing divides by
+        // or compares an intermediate that could have failed), so when every value is
+        // finite no operation failed and the record is committed. Otherwise the pass
+        // runs again on the state with every operation checked: it throws at the
+        // failing operation having stored exactly what came before, or confirms
+        // infinities that came from infinite inputs.
+        TrialRecord bare;
+        bare.t = s.t;
+        bool evaluated = searchPass<long double>(s, bare, customSteel);
+        if (__builtin_expect(bare.allFinite(evaluated), 1))
+            bare.commitTo(s, evaluated);
+        else
+            evaluated = checkedSearchPass(s, customSteel);
+        if (!evaluated)
             return CalculationOutcome::Insufficient;
         if (observer)
             observer->trialEvaluated(s);
@@ -126,14 +111,20 @@ CalculationOutcome searchThickness(DesignState& s, TrialObserver* observer)
     }
 }
 
+}  // namespace
+
+CalculationOutcome searchThickness(DesignState& s, TrialObserver* observer)
+{
+    return searchUpTo(s, std::numeric_limits<std::int32_t>::max(), observer);
+}
+
 CheckOutcome checkThickness(DesignState& s, std::int32_t t)
 {
-    const double customSteel = s.fa;
-    prepareSearch(s);
     s.t = t - 1;  // the search's state just before its pass at t
-    if (!nextPass(s, customSteel))
-        return CheckOutcome::BeyondRadius;
-    return s.Nu >= s.N ? CheckOutcome::Enough : CheckOutcome::NotEnough;
+    if (searchUpTo(s, t, nullptr) == CalculationOutcome::Found)
+        return CheckOutcome::Enough;
+    // The pass stores rc in any case and evaluates the trial only when rc > 0.
+    return s.rc > 0.0 ? CheckOutcome::NotEnough : CheckOutcome::BeyondRadius;
 }
 
 bool readInputs(DesignState& s, FieldPort& port, int concreteIndex, int steelIndex)

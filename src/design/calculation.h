@@ -46,8 +46,8 @@ enum class CheckOutcome {
 
 // The search's pass at one thickness t >= 1 and nothing else: the same steps before the
 // search, then exactly the trial the search evaluates at t (the same formulas, order
-// and fa group), on the same preconditions as searchThickness. The state then holds
-// that trial, or for BeyondRadius t and rc.
+// and fa group), on the same preconditions as searchThickness except for t, which it
+// sets. The state then holds that trial, or for BeyondRadius t and rc.
 CheckOutcome checkThickness(DesignState& state, std::int32_t t);
 
 // Steps up to the numeric check: sets valid, reads the four numeric fields and turns
