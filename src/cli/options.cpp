@@ -25,6 +25,7 @@ ParsedOptions parseOptions(std::span<const std::string_view> args)
         return parsed;
     };
 
+    bool encodingGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         std::string_view name = arg;
@@ -53,6 +54,8 @@ ParsedOptions parseOptions(std::span<const std::string_view> args)
                 o.batch = std::string(value);
             } else if (!parseBatchEncoding(value, o.encoding)) {
                 return fail("unknown encoding '" + std::string(value) + "' (utf-8 or gb18030)");
+            } else {
+                encodingGiven = true;
             }
             continue;
         }
@@ -83,6 +86,8 @@ ParsedOptions parseOptions(std::span<const std::string_view> args)
         return fail("--check-t needs a whole positive number of mm, not '" + o.inputs[Input::t] + "'");
     if (o.trials && o.given[static_cast<std::size_t>(Input::t)])
         return fail("--trials cannot be combined with --check-t");
+    if (encodingGiven && !o.batch)
+        return fail("--encoding needs --batch");
     if (o.excel && (!o.batch || o.json))
         return fail("--excel needs --batch and CSV output");
     return parsed;

@@ -55,7 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Usage{"CheckWithTrials", {"--trials", "--check-t", "4"}, "--trials cannot be combined with --check-t"},
                     Usage{"ExcelWithoutBatch", {"--excel"}, "--excel needs --batch and CSV output"},
                     Usage{"ExcelWithJson", {"--batch", "-", "--json", "--excel"}, "--excel needs --batch and CSV output"},
-                    Usage{"UnknownEncoding", {"--encoding", "latin1"}, "unknown encoding 'latin1' (utf-8 or gb18030)"}),
+                    Usage{"UnknownEncoding", {"--batch", "-", "--encoding", "latin1"},
+                          "unknown encoding 'latin1' (utf-8 or gb18030)"},
+                    Usage{"EncodingWithoutBatch", {"--encoding", "gb18030"}, "--encoding needs --batch"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, HelpDocumentsTheExitStatuses)
@@ -135,6 +137,14 @@ TEST(Program, BatchFromStandardInput)
     EXPECT_EQ(p.err, "valdrin-cli: 2 rows: 1 found, 1 insufficient\n");
     EXPECT_TRUE(p.out.starts_with(R"({"line":2,"outcome":"found","display":"44mm",)")) << p.out;
     EXPECT_NE(p.out.find("\n{\"line\":3,\"outcome\":\"insufficient\""), std::string::npos);
+}
+
+TEST(Program, Gb18030FromStandardInput)
+{
+    const Process p = runProgram("--batch -", readFile(VALDRIN_CLI_DATA_DIR "/columns_gb18030.csv"));
+    EXPECT_EQ(p.status, kExitUsage);  // one row of the fixture is malformed
+    EXPECT_EQ(p.out, readFile(VALDRIN_CLI_DATA_DIR "/columns.out.csv"));
+    EXPECT_TRUE(p.err.starts_with("valdrin-cli: standard input is not UTF-8; read as GB18030\n")) << p.err;
 }
 
 }  // namespace
