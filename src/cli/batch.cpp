@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "batch_summary.h"
 #include "column_run.h"
 #include "csv_reader.h"
 #include "csv_report.h"
@@ -52,38 +53,39 @@ void reportRowError(OutputBuffer& errors, int line, std::string_view message)
 int runBatch(std::string_view csv, const Options& options, OutputBuffer& out, OutputBuffer& errors)
 {
     CsvReader reader(csv);
-    CsvRecord record;
-    if (!reader.next(record)) {
+    CsvRecord header;
+    if (!reader.next(header)) {
         errors << "valdrin-cli: the batch file has no header line\n";
         return kExitUsage;
     }
-    if (!record.error.empty()) {
-        errors << "valdrin-cli: batch header: " << record.error << '\n';
+    if (!header.error.empty()) {
+        errors << "valdrin-cli: batch header: " << header.error << '\n';
         return kExitUsage;
     }
-    std::vector<Input> columns;
+    // The input each column sets; other columns are only passed through to the output.
+    std::vector<std::optional<Input>> columns;
     std::array<bool, kInputCount> seen{};
-    for (std::size_t i = 0; i < record.count; ++i) {
-        const std::string_view name = trimmed(record[i]);
+    for (std::size_t i = 0; i < header.count; ++i) {
+        const std::string_view name = trimmed(header[i]);
         const std::optional<Input> input = columnInput(name);
-        if (!input) {
-            errors << "valdrin-cli: unknown batch column '" << name
-                   << "' (expected any of d,Le,N,M,concrete,fc,steel,fa)\n";
-            return kExitUsage;
+        if (input) {
+            if (seen[static_cast<std::size_t>(*input)]) {
+                errors << "valdrin-cli: batch column '" << name << "' appears twice\n";
+                return kExitUsage;
+            }
+            seen[static_cast<std::size_t>(*input)] = true;
         }
-        if (seen[static_cast<std::size_t>(*input)]) {
-            errors << "valdrin-cli: batch column '" << name << "' appears twice\n";
-            return kExitUsage;
-        }
-        seen[static_cast<std::size_t>(*input)] = true;
-        columns.push_back(*input);
+        columns.push_back(input);
     }
 
+    CsvReport csvReport(out, options.excel);
     if (!options.json)
-        writeCsvHeader(out);
+        csvReport.writeHeader(header);
     int status = kExitFound;
+    BatchSummary summary;
     ColumnInputs inputs;
     RunReport report;
+    CsvRecord record;
     std::string message;
     while (reader.next(record)) {
         message.clear();
@@ -98,24 +100,33 @@ int runBatch(std::string_view csv, const Options& options, OutputBuffer& out, Ou
                 writeJsonString(out, message);
                 out << "}\n";
             } else {
-                writeCsvMalformed(out, record.line, message);
+                csvReport.writeMalformed(record, message);
             }
             status = std::max(status, kExitUsage);
+            summary.countMalformed();
             out.rowDone();
             continue;
         }
 
         inputs = options.inputs;
         for (std::size_t i = 0; i < columns.size(); ++i)
-            inputs[columns[i]] = record[i];
-        runColumn(inputs, report);
+            if (columns[i])
+                inputs[*columns[i]] = record[i];
+        runColumn(inputs, report, nullptr, options.strict);
+        if (report.outcome == RunOutcome::Refused)
+            reportRowError(errors, record.line, report.message);
+        else
+            for (const std::string& note : report.notes)
+                reportRowError(errors, record.line, note);
         if (options.json)
             writeJsonReport(out, report, record.line);
         else
-            writeCsvReport(out, report, record.line);
+            csvReport.writeRow(record, report);
         status = std::max(status, exitStatus(report.outcome));
+        summary.count(report.outcome);
         out.rowDone();
     }
+    summary.write(errors);
     return status;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "batch.h"
+#include "batch_encoding.h"
 #include "column_run.h"
 #include "exit_status.h"
 #include "json_report.h"
@@ -21,13 +22,20 @@ int runOnce(const Options& options, OutputBuffer& out, OutputBuffer& errors)
     RunReport report;
     if (options.trials) {
         TrialTable table(out);
-        runColumn(options.inputs, report, &table);
+        runColumn(options.inputs, report, &table, options.strict);
+        for (const std::string& note : report.notes)
+            errors << "valdrin-cli: " << note << '\n';
         if (report.outcome != RunOutcome::Found) {
             writeOutcomeLine(errors, report);
             errors << '\n';
         }
     } else {
-        runColumn(options.inputs, report);
+        runColumn(options.inputs, report, nullptr, options.strict);
+        if (report.outcome == RunOutcome::Refused)
+            errors << "valdrin-cli: " << report.message << '\n';
+        else
+            for (const std::string& note : report.notes)
+                errors << "valdrin-cli: " << note << '\n';
         if (options.json)
             writeJsonReport(out, report);
         else
@@ -61,6 +69,14 @@ int runCommand(std::span<const std::string_view> args, OutputBuffer& out, Output
         errors << "valdrin-cli: " << error << '\n';
         return kExitUsage;
     }
+    const std::string name = *options.batch == "-" ? "standard input" : *options.batch;
+    const DecodedBatch decoded = decodeBatch(text, options.encoding);
+    if (!decoded.ok) {
+        errors << "valdrin-cli: " << name << (decoded.error.starts_with("line ") ? ": " : " ") << decoded.error << '\n';
+        return kExitUsage;
+    }
+    if (decoded.readAsGb18030)
+        errors << "valdrin-cli: " << name << " is not UTF-8; read as GB18030\n";
     return runBatch(text, options, out, errors);
 }
 

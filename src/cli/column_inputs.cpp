@@ -1,5 +1,7 @@
 #include "column_inputs.h"
 
+#include <cstdint>
+
 namespace valdrin::cli {
 
 namespace {
@@ -12,6 +14,7 @@ constexpr InputInfo kInputs[kInputCount] = {
     {"--fc", "fc", "15.0"},
     {"--steel", "steel", "3号钢"},
     {"--fa", "fa", "215.0"},
+    {"--check-t", "t", ""},
 };
 }  // namespace
 
@@ -45,6 +48,25 @@ int steelIndex(std::string_view text)
         if (text == kEntries[i].name || text == kEntries[i].alias)
             return i;
     return -1;
+}
+
+}  // namespace valdrin::cli
+
+namespace valdrin::cli {
+
+std::optional<std::int32_t> thicknessToCheck(std::string_view text)
+{
+    if (text.empty())
+        return std::nullopt;
+    std::int64_t t = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return -1;
+        t = t * 10 + (c - '0');
+        if (t > INT32_MAX)
+            return -1;
+    }
+    return t == 0 ? -1 : static_cast<std::int32_t>(t);
 }
 
 }  // namespace valdrin::cli

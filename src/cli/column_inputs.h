@@ -4,14 +4,18 @@
 // content as defaults.
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace valdrin::cli {
 
-enum class Input { d, Le, N, M, concrete, fc, steel, fa };
-inline constexpr std::size_t kInputCount = 8;
+// t is not a field of the window: when given, only the search's trial at that thickness
+// is evaluated (check mode) instead of the search.
+enum class Input { d, Le, N, M, concrete, fc, steel, fa, t };
+inline constexpr std::size_t kInputCount = 9;
 
 struct InputInfo {
     const char* option;       // command-line option, e.g. "--le"
@@ -34,5 +38,10 @@ int concreteIndex(std::string_view text);
 // Index of the steel box entry: "3号钢"/"3" 0, "16Mn钢"/"16Mn" 1, "15MnV钢"/"15MnV" 2,
 // "其它"/"other" 3; any other text -1.
 int steelIndex(std::string_view text);
+
+// The thickness to check: nothing for an empty text (search as usual), else the whole
+// number of mm, or -1 when the text is not a whole positive number (digits only, up to
+// 2^31 - 1).
+std::optional<std::int32_t> thicknessToCheck(std::string_view text);
 
 }  // namespace valdrin::cli

@@ -3,6 +3,8 @@
 #include <exception>
 
 #include "design/column_design.h"
+#include "design/fixed_point.h"
+#include "name_notes.h"
 #include "failure/failure.h"
 #include "design/texts.h"
 #include "exit_status.h"
@@ -66,6 +68,10 @@ const char* outcomeName(RunOutcome outcome)
     case RunOutcome::Insufficient: return "insufficient";
     case RunOutcome::Invalid: return "invalid";
     case RunOutcome::Error: return "error";
+    case RunOutcome::Enough: return "ok";
+    case RunOutcome::NotEnough: return "not enough";
+    case RunOutcome::BeyondRadius: return "beyond radius";
+    case RunOutcome::Refused: return "refused";
     }
     return "";
 }
@@ -77,6 +83,10 @@ int exitStatus(RunOutcome outcome)
     case RunOutcome::Insufficient: return kExitInsufficient;
     case RunOutcome::Invalid: return kExitInvalid;
     case RunOutcome::Error: return kExitError;
+    case RunOutcome::Enough: return kExitFound;
+    case RunOutcome::NotEnough: return kExitInsufficient;
+    case RunOutcome::BeyondRadius: return kExitUsage;
+    case RunOutcome::Refused: return kExitUsage;
     }
     return kExitError;
 }
@@ -90,31 +100,91 @@ const char* warningText(RunOutcome outcome)
     }
 }
 
-void runColumn(const ColumnInputs& inputs, RunReport& report, TrialObserver* observer)
+namespace {
+
+void refuse(RunReport& report, std::string message)
+{
+    report.outcome = RunOutcome::Refused;
+    report.message = std::move(message);
+    report.state = DesignState{};
+    report.results.reset();
+    report.resultsError.clear();
+}
+
+RunOutcome checkOutcome(CheckOutcome outcome)
+{
+    switch (outcome) {
+    case CheckOutcome::Enough: return RunOutcome::Enough;
+    case CheckOutcome::NotEnough: return RunOutcome::NotEnough;
+    case CheckOutcome::BeyondRadius: return RunOutcome::BeyondRadius;
+    }
+    return RunOutcome::BeyondRadius;
+}
+
+}  // namespace
+
+void runColumn(const ColumnInputs& inputs, RunReport& report, TrialObserver* observer, bool strict)
 {
     const int concrete = concreteIndex(inputs[Input::concrete]);
     const int steel = steelIndex(inputs[Input::steel]);
-    WindowFields fields(inputs, concrete, steel);
-    ColumnDesign design;
-
     report.display = kInitialDisplay;
     report.field = nullptr;
     report.position = 0;
     report.error.clear();
+    report.ratio.clear();
+    report.message.clear();
+    report.notes.clear();
+    if (concrete < 0 || steel < 0)
+        collectNameNotes(inputs, report.notes);
+
+    const std::optional<std::int32_t> checkT = thicknessToCheck(inputs[Input::t]);
+    report.checkedT = checkT.value_or(0);
+    if (checkT && *checkT < 0) {
+        refuse(report, "t '" + inputs[Input::t] + "' is not a whole positive number of mm");
+        return;
+    }
+    if (strict && !report.notes.empty()) {
+        std::string message;
+        for (const std::string& note : report.notes)
+            message += (message.empty() ? "" : "; ") + note;
+        refuse(report, message + " (refused by --strict)");
+        return;
+    }
+
+    WindowFields fields(inputs, concrete, steel);
+    ColumnDesign design;
+    auto stoppedOnText = [&] {
+        report.outcome = RunOutcome::Invalid;
+        report.field = fields.rejectedField;
+        report.position = fields.rejectedPosition;
+    };
     try {
-        switch (design.calculate(fields, concrete, steel, observer)) {
-        case CalculationOutcome::Found:
-            report.outcome = RunOutcome::Found;
-            report.display = thicknessText(design.state().t);
-            break;
-        case CalculationOutcome::Insufficient:
-            report.outcome = RunOutcome::Insufficient;
-            break;
-        case CalculationOutcome::StoppedOnText:
-            report.outcome = RunOutcome::Invalid;
-            report.field = fields.rejectedField;
-            report.position = fields.rejectedPosition;
-            break;
+        if (checkT) {
+            const std::optional<CheckOutcome> outcome = design.check(fields, concrete, steel, *checkT);
+            if (!outcome) {
+                stoppedOnText();
+            } else {
+                report.outcome = checkOutcome(*outcome);
+                const DesignState& s = design.state();
+                if (*outcome == CheckOutcome::BeyondRadius)
+                    report.message = "t = " + std::to_string(*checkT) + " mm is not below the outer radius (rc=" +
+                                     formatFixed(s.rc, 1) + "mm)";
+                else if (s.Nu != 0.0)
+                    report.ratio = formatFixed(static_cast<long double>(s.N) / s.Nu, 4);
+            }
+        } else {
+            switch (design.calculate(fields, concrete, steel, observer)) {
+            case CalculationOutcome::Found:
+                report.outcome = RunOutcome::Found;
+                report.display = thicknessText(design.state().t);
+                break;
+            case CalculationOutcome::Insufficient:
+                report.outcome = RunOutcome::Insufficient;
+                break;
+            case CalculationOutcome::StoppedOnText:
+                stoppedOnText();
+                break;
+            }
         }
     } catch (const WriteFailure&) {
         throw;  // the trial table could not be written: the whole program stops

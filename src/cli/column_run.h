@@ -4,7 +4,9 @@
 // "更多...".
 
 #include <optional>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "column_inputs.h"
 #include "design/calculation.h"
@@ -13,7 +15,10 @@
 
 namespace valdrin::cli {
 
-enum class RunOutcome { Found, Insufficient, Invalid, Error };
+// Found and Insufficient end a search; Enough, NotEnough and BeyondRadius a check of one
+// thickness (the t input); Refused a run not made (a bad t, or --strict and a box text
+// that selects no entry: message says why).
+enum class RunOutcome { Found, Insufficient, Invalid, Error, Enough, NotEnough, BeyondRadius, Refused };
 const char* outcomeName(RunOutcome outcome);  // "found", "insufficient", ...
 int exitStatus(RunOutcome outcome);
 
@@ -26,11 +31,17 @@ struct RunReport {
     DesignState state;               // the record as the calculation left it
     std::optional<ResultLines> results;  // what "更多..." shows, when it opens
     std::string resultsError;        // otherwise the error report's text
+    std::vector<std::string> notes;  // box texts that select no entry (name_notes.h)
+    std::int32_t checkedT = 0;       // check mode: the thickness checked, else 0
+    std::string ratio;               // Enough, NotEnough: N/Nu with four decimals
+    std::string message;             // BeyondRadius, Refused: why
 };
 
 // Runs the inputs; every failure ends up in the report. Only a WriteFailure of the
 // observer passes through.
-void runColumn(const ColumnInputs& inputs, RunReport& report, TrialObserver* observer = nullptr);
+// With strict, a box text that selects no entry refuses the run.
+void runColumn(const ColumnInputs& inputs, RunReport& report, TrialObserver* observer = nullptr,
+               bool strict = false);
 
 // The warning text of an outcome ("" for found and error).
 const char* warningText(RunOutcome outcome);

@@ -1,12 +1,43 @@
 #include "csv_report.h"
 
+#include <algorithm>
+
 namespace valdrin::cli {
 
 namespace {
-constexpr std::string_view kHeader =
-    "line,outcome,display,field,position,message,resultsError,"
-    "Nu,N0,theta,Ac,Aa,phil,phie,e0,rc,fa,fc,dt,rho,Wa\n";
+constexpr std::string_view kOwnColumns[] = {
+    "line",    "outcome", "display", "field",   "position", "message", "resultsError", "notes",
+    "Nu_kN",   "N0_kN",   "theta",   "Ac_mm2",  "Aa_mm2",   "phil",    "phie",         "e0_mm",
+    "rc_mm",   "fa_Nmm2", "fc_Nmm2", "d_t",     "rho_pct",  "Wa_t",    "N_Nu"};
 constexpr std::string_view kNoResults = ",,,,,,,,,,,,,,";  // 14 empty columns
+
+bool sameLetters(std::string_view a, std::string_view b)
+{
+    return std::ranges::equal(a, b, [](char x, char y) {
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        return lower(x) == lower(y);
+    });
+}
+
+bool ownColumn(std::string_view name)
+{
+    return std::ranges::any_of(kOwnColumns, [name](std::string_view own) { return sameLetters(name, own); });
+}
+
+bool inputColumn(std::string_view name, const CsvRecord& header)
+{
+    for (std::size_t i = 0; i < header.count; ++i)
+        if (sameLetters(name, header[i]))
+            return true;
+    return false;
+}
+std::string joinedNotes(const RunReport& report)
+{
+    std::string joined;
+    for (const std::string& note : report.notes)
+        joined += (joined.empty() ? "" : "; ") + note;
+    return joined;
+}
 }  // namespace
 
 void writeCsvField(OutputBuffer& out, std::string_view s)
@@ -24,38 +55,74 @@ void writeCsvField(OutputBuffer& out, std::string_view s)
     out << '"';
 }
 
-void writeCsvHeader(OutputBuffer& out) { out << kHeader; }
-
-void writeCsvReport(OutputBuffer& out, const RunReport& report, int line)
+void CsvReport::writeHeader(const CsvRecord& header)
 {
-    out << line << ',' << outcomeName(report.outcome) << ',';
-    writeCsvField(out, report.display);
-    out << ',';
-    if (report.outcome == RunOutcome::Invalid)
-        out << (report.field ? report.field : "") << ',' << report.position;
-    else
-        out << ',';
-    out << ',';
-    writeCsvField(out, report.outcome == RunOutcome::Error ? std::string_view(report.error)
-                                                           : std::string_view(warningText(report.outcome)));
-    out << ',';
-    writeCsvField(out, report.resultsError);
-    if (report.results) {
-        for (const ResultLine& l : *report.results) {
-            out << ',' << l.greek;
-            writeCsvField(out, l.text);
+    if (excel_)
+        out_ << "\xEF\xBB\xBF";
+    inputColumns_ = header.count;
+    out_ << "line";
+    for (std::size_t i = 0; i < header.count; ++i) {
+        std::string name(header[i]);
+        if (ownColumn(name)) {
+            do
+                name.insert(0, "in_");
+            while (ownColumn(name) || inputColumn(name, header));
         }
-    } else {
-        out << kNoResults;
+        out_ << ',';
+        writeCsvField(out_, name);
     }
-    out << '\n';
+    for (std::size_t i = 1; i < std::size(kOwnColumns); ++i)
+        out_ << ',' << kOwnColumns[i];
+    out_ << eol_;
 }
 
-void writeCsvMalformed(OutputBuffer& out, int line, std::string_view message)
+void CsvReport::writeCells(const CsvRecord& row)
 {
-    out << line << ",malformed,,,,";
-    writeCsvField(out, message);
-    out << ',' << kNoResults << '\n';
+    out_ << row.line;
+    for (std::size_t i = 0; i < inputColumns_; ++i) {
+        out_ << ',';
+        if (i < row.count)
+            writeCsvField(out_, row[i]);
+    }
+}
+
+void CsvReport::writeRow(const CsvRecord& row, const RunReport& report)
+{
+    writeCells(row);
+    out_ << ',' << outcomeName(report.outcome) << ',';
+    writeCsvField(out_, report.display);
+    out_ << ',';
+    if (report.outcome == RunOutcome::Invalid)
+        out_ << (report.field ? report.field : "") << ',' << report.position;
+    else
+        out_ << ',';
+    out_ << ',';
+    std::string_view message = warningText(report.outcome);
+    if (report.outcome == RunOutcome::Error)
+        message = report.error;
+    else if (!report.message.empty())
+        message = report.message;
+    writeCsvField(out_, message);
+    out_ << ',';
+    writeCsvField(out_, report.resultsError);
+    out_ << ',';
+    if (!report.notes.empty())
+        writeCsvField(out_, joinedNotes(report));
+    if (report.results) {
+        for (const ResultLine& l : *report.results)
+            out_ << ',' << l.number;
+    } else {
+        out_ << kNoResults;
+    }
+    out_ << ',' << report.ratio << eol_;
+}
+
+void CsvReport::writeMalformed(const CsvRecord& row, std::string_view message)
+{
+    writeCells(row);
+    out_ << ",malformed,,,,";
+    writeCsvField(out_, message);
+    out_ << ",," << kNoResults << ',' << eol_;
 }
 
 }  // namespace valdrin::cli

@@ -1,22 +1,49 @@
 #pragma once
-// A batch row's run as one CSV record:
-//   line,outcome,display,field,position,message,resultsError,Nu,N0,theta,Ac,Aa,phil,
-//   phie,e0,rc,fa,fc,dt,rho,Wa
-// message is the warning (insufficient, invalid) or the error report's text (error);
-// the last fourteen columns hold the result lines exactly as "更多..." shows them, or
-// are empty when it shows none (resultsError says why).
+// A batch's output as CSV, one record per input row:
+//   line, the row's own cells as given (every input column, in order, used or not),
+//   outcome, display, field, position, message, resultsError, notes,
+//   Nu_kN, N0_kN, theta, Ac_mm2, Aa_mm2, phil, phie, e0_mm, rc_mm, fa_Nmm2, fc_Nmm2,
+//   d_t, rho_pct, Wa_t, N_Nu
+// message is the warning (insufficient, invalid), the error report's text (error) or
+// why a run was not made (beyond radius, refused, malformed); notes are the notes on box
+// texts that select no entry, joined by "; ". The fourteen figures are the numbers of
+// the result lines exactly as "更多..." prints them, without label and unit, or empty
+// when it shows none (resultsError says why); N_Nu is N/Nu of a checked thickness.
+//
+// An input column whose name is one of the output's own (in any letter case) is
+// written with the prefix "in_" (repeated until the name is free), so no header name
+// is ambiguous.
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "column_run.h"
+#include "csv_reader.h"
 #include "output_buffer.h"
 
 namespace valdrin::cli {
 
-void writeCsvHeader(OutputBuffer& out);
-void writeCsvReport(OutputBuffer& out, const RunReport& report, int line);
-// A row that is not a well-formed CSV record: outcome "malformed", message says why.
-void writeCsvMalformed(OutputBuffer& out, int line, std::string_view message);
+class CsvReport {
+public:
+    // excel: a UTF-8 byte-order mark first and CRLF line ends, as spreadsheets on
+    // Windows expect; otherwise LF.
+    CsvReport(OutputBuffer& out, bool excel) : out_(out), eol_(excel ? "\r\n" : "\n"), excel_(excel) {}
+
+    // Writes the header from the batch's header record.
+    void writeHeader(const CsvRecord& header);
+    void writeRow(const CsvRecord& row, const RunReport& report);
+    // A row that is not a well-formed CSV record: outcome "malformed", message says why.
+    void writeMalformed(const CsvRecord& row, std::string_view message);
+
+private:
+    void writeCells(const CsvRecord& row);
+
+    OutputBuffer& out_;
+    std::string_view eol_;
+    bool excel_;
+    std::size_t inputColumns_ = 0;
+};
 
 // A CSV field, quoted when it holds a comma, a quote or a line break.
 void writeCsvField(OutputBuffer& out, std::string_view s);

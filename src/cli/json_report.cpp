@@ -59,6 +59,20 @@ void writeState(OutputBuffer& out, const DesignState& s)
     out << '}';
 }
 
+// "notes": the notes on box texts that select no entry; left out when there are none.
+void writeNotes(OutputBuffer& out, const RunReport& report)
+{
+    if (report.notes.empty())
+        return;
+    out << ",\"notes\":[";
+    for (std::size_t i = 0; i < report.notes.size(); ++i) {
+        if (i > 0)
+            out << ',';
+        writeJsonString(out, report.notes[i]);
+    }
+    out << ']';
+}
+
 }  // namespace
 
 void writeJsonReport(OutputBuffer& out, const RunReport& report, int line)
@@ -68,6 +82,13 @@ void writeJsonReport(OutputBuffer& out, const RunReport& report, int line)
         out << "\"line\":" << line << ',';
     out << "\"outcome\":\"" << outcomeName(report.outcome) << "\",\"display\":";
     writeJsonString(out, report.display);
+    if (report.outcome == RunOutcome::Refused) {
+        out << ",\"error\":";
+        writeJsonString(out, report.message);
+        writeNotes(out, report);
+        out << "}\n";
+        return;
+    }
     switch (report.outcome) {
     case RunOutcome::Found:
         break;
@@ -86,6 +107,24 @@ void writeJsonReport(OutputBuffer& out, const RunReport& report, int line)
         out << ",\"error\":";
         writeJsonString(out, report.error);
         break;
+    case RunOutcome::BeyondRadius:
+        out << ",\"error\":";
+        writeJsonString(out, report.message);
+        break;
+    case RunOutcome::Enough:
+    case RunOutcome::NotEnough:
+    case RunOutcome::Refused:
+        break;
+    }
+    if (report.checkedT > 0) {
+        out << ",\"check\":{\"t\":" << report.checkedT;
+        if (!report.ratio.empty()) {
+            out << ",\"Nu\":";
+            writeJsonString(out, report.results ? std::string_view(report.results->front().number) : std::string_view());
+            out << ",\"N_Nu\":";
+            writeJsonString(out, report.ratio);
+        }
+        out << '}';
     }
     out << ",\"state\":";
     writeState(out, report.state);
@@ -103,6 +142,7 @@ void writeJsonReport(OutputBuffer& out, const RunReport& report, int line)
         out << ",\"resultsError\":";
         writeJsonString(out, report.resultsError);
     }
+    writeNotes(out, report);
     out << "}\n";
 }
 

@@ -25,6 +25,7 @@ ParsedOptions parseOptions(std::span<const std::string_view> args)
         return parsed;
     };
 
+    bool encodingGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         std::string_view name = arg;
@@ -37,7 +38,7 @@ ParsedOptions parseOptions(std::span<const std::string_view> args)
         }
 
         const std::optional<Input> input = valueOption(name);
-        if (input || name == "--batch") {
+        if (input || name == "--batch" || name == "--encoding") {
             std::string_view value;
             if (attached) {
                 value = *attached;
@@ -49,8 +50,12 @@ ParsedOptions parseOptions(std::span<const std::string_view> args)
             if (input) {
                 o.inputs[*input] = value;
                 o.given[static_cast<std::size_t>(*input)] = true;
-            } else {
+            } else if (name == "--batch") {
                 o.batch = std::string(value);
+            } else if (!parseBatchEncoding(value, o.encoding)) {
+                return fail("unknown encoding '" + std::string(value) + "' (utf-8 or gb18030)");
+            } else {
+                encodingGiven = true;
             }
             continue;
         }
@@ -59,6 +64,10 @@ ParsedOptions parseOptions(std::span<const std::string_view> args)
             return fail("option " + std::string(name) + " takes no value");
         if (name == "--json")
             o.json = true;
+        else if (name == "--strict")
+            o.strict = true;
+        else if (name == "--excel")
+            o.excel = true;
         else if (name == "--trials")
             o.trials = true;
         else if (name == "--help" || name == "-h")
@@ -73,12 +82,21 @@ ParsedOptions parseOptions(std::span<const std::string_view> args)
 
     if (o.trials && (o.json || o.batch))
         return fail("--trials cannot be combined with --json or --batch");
+    if (const auto t = thicknessToCheck(o.inputs[Input::t]); o.given[static_cast<std::size_t>(Input::t)] && (!t || *t < 0))
+        return fail("--check-t needs a whole positive number of mm, not '" + o.inputs[Input::t] + "'");
+    if (o.trials && o.given[static_cast<std::size_t>(Input::t)])
+        return fail("--trials cannot be combined with --check-t");
+    if (encodingGiven && !o.batch)
+        return fail("--encoding needs --batch");
+    if (o.excel && (!o.batch || o.json))
+        return fail("--excel needs --batch and CSV output");
     return parsed;
 }
 
 std::string_view helpText()
 {
-    return R"(Usage: valdrin-cli [OPTION VALUE]... [--json | --trials] [--batch FILE]
+    return R"(Usage: valdrin-cli [OPTION VALUE]... [--json | --trials] [--strict] [--check-t T]
+                   [--batch FILE [--encoding ENC] [--excel]]
 
 Sizes the steel tube of a concrete-filled circular steel tube column exactly as the
 Valdrin window does: a fresh calculation ("计  算") tries wall thicknesses of 1, 2, 3 ...
@@ -96,50 +114,94 @@ Inputs (each optional; the default is the window's initial content):
   --fa TEXT        custom steel strength, N/mm2 (faEdit)            default 215.0
 
   Each TEXT is read exactly as the window reads its field: spaces before the number
-  are allowed, nothing may follow it. Any other SEL counts as text typed into the box,
-  with no entry selected. fcEdit and faEdit are enabled only while 其它 is selected in
-  their box; a bad text in a disabled field ends in "Cannot focus a disabled or
-  invisible window." as in the window. The word after an option is always its value,
-  even when it begins with "-" (--n -5, --d --5). --opt=VALUE is the same as
-  --opt VALUE.
+  are allowed, nothing may follow it. Any other SEL (compared exactly) counts as text
+  typed into the box, with no entry selected, as in the window: the strength then
+  comes from --fc or --fa, and standard error gets a line saying so, e.g.
+  "valdrin-cli: steel 'Q345' is not in the list (3号钢, 16Mn钢, 15MnV钢, 其它); it is
+  read as typed text and the strength comes from fa = 215.0". fcEdit and faEdit are
+  enabled only while 其它 is selected in their box; a bad text in a disabled field
+  ends in "Cannot focus a disabled or invisible window." as in the window. The word
+  after an option is always its value, even when it begins with "-" (--n -5,
+  --d --5). --opt=VALUE is the same as --opt VALUE.
+
+  --strict         a SEL that is not in its list refuses the run instead: nothing is
+                   calculated, the outcome is "refused" (status 64) and says why
+
+Checking one thickness:
+  --check-t T      instead of the search, evaluate only its trial at the whole
+                   thickness T mm (the same formulas and steel group as the search
+                   at T) and report Nu and N/Nu: outcome "ok" (Nu >= N, status 0) or
+                   "not enough" (status 1); "beyond radius" (status 64) when T is not
+                   below the outer radius d/2. T must be a whole positive number
+                   (digits only), else it is a usage error. In a batch a column t does
+                   the same per row; an empty cell searches as usual, a cell that is
+                   not a whole positive number refuses the row.
 
 Output:
   (default)        the thickness, the warning or the error, then the fourteen
                    result lines (or why the results would not open)
   --json           one JSON object on one line with the keys
-                     outcome   "found", "insufficient", "invalid" or "error"
+                     outcome   "found", "insufficient", "invalid" or "error"; with
+                               --check-t "ok", "not enough" or "beyond radius";
+                               "refused"
                      display   the thickness display ("44mm"; "  mm" when unchanged)
                      warning   insufficient and invalid: the warning's text
                      field, position   invalid: the control and the 1-based position
-                     error     error: the text of the error report
+                     error     error: the text of the error report; beyond
+                               radius and refused: why
                      state     the 19 fields of the design record; reals as "%.17g"
                                strings, integers as numbers, valid as a boolean
                      results   the fourteen result lines, or resultsError: why the
                                results would not open
+                     notes     the lines on SEL texts not in their list (only when
+                               there are any)
+                     check     --check-t: {"t":T,"Nu":"5013.2","N_Nu":"0.9974"}
+                   a refused run has only outcome, display, error and notes
   --trials         CSV of every evaluated trial: t,fa,rc,phie,Aa,Ac,theta,N0,Nu
                    (reals as %.17g); the outcome is the exit status, and for any
                    outcome but found its text goes to standard error
-  --batch FILE     runs every row of a CSV file (- reads standard input). The header
-                   names any of d,Le,N,M,concrete,fc,steel,fa (any letter case);
-                   missing columns take the value of the matching option, else the
-                   default. An empty cell is an empty field text. Every row is a
-                   fresh run and gives one output row: CSV with the columns
-                     line,outcome,display,field,position,message,resultsError,
-                     Nu,N0,theta,Ac,Aa,phil,phie,e0,rc,fa,fc,dt,rho,Wa
-                   (the last fourteen are the result lines as shown), or with --json
-                   one JSON object per line, with "line" first. A row that is not a
-                   well-formed CSV record, or has another number of fields than the
-                   header, gives outcome "malformed" and a line on standard error;
-                   the batch goes on with the next row. Empty lines are skipped.
+  --batch FILE     runs every row of a CSV file (- reads standard input). Header
+                   cells named d,Le,N,M,concrete,fc,steel,fa,t (any letter case) set
+                   that input; missing inputs take the value of the matching option,
+                   else the default. Other columns (a member mark, 楼层, ...) are
+                   passed through. An empty cell is an empty field text. Every row
+                   is a fresh run and gives one output row: CSV with the columns
+                     line            the input line of the row
+                     (the row's own cells, every column as given, in order)
+                     outcome         found, insufficient, invalid, error, ok,
+                                     not enough, beyond radius, refused or malformed
+                     display,field,position,message,resultsError,notes
+                     Nu_kN,N0_kN,theta,Ac_mm2,Aa_mm2,phil,phie,e0_mm,rc_mm,fa_Nmm2,
+                     fc_Nmm2,d_t,rho_pct,Wa_t
+                                     the numbers of the fourteen result lines exactly
+                                     as shown, without label and unit
+                     N_Nu            checked thickness: N/Nu
+                   An input column named like one of these gets the prefix "in_".
+                   With --json: one JSON object per line, with "line" first. A row
+                   that is not a well-formed CSV record, or has another number of
+                   fields than the header, gives outcome "malformed" and a line on
+                   standard error; the batch goes on with the next row. Empty lines
+                   are skipped. At the end standard error gets a count per outcome,
+                   e.g. "valdrin-cli: 120 rows: 117 found, 2 insufficient,
+                   1 malformed".
+  --encoding ENC   the batch file's encoding: utf-8 or gb18030 (which covers GBK).
+                   Without it a file that is valid UTF-8 (with or without a
+                   byte-order mark) is read as UTF-8, any other as GB18030, and
+                   standard error says so: "valdrin-cli: columns.csv is not UTF-8;
+                   read as GB18030".
+  --excel          the batch CSV in UTF-8 with a byte-order mark and CRLF line ends,
+                   as a spreadsheet on Windows opens it
   -h, --help       this text
   --version        the program name and version
 
 Exit status:
-  0  found: a thickness was found
-  1  insufficient: no thickness below the outer radius suffices
+  0  found: a thickness was found (--check-t: ok)
+  1  insufficient: no thickness below the outer radius suffices (--check-t: not
+     enough)
   2  invalid: a field text is not a real number
   3  error: the calculation ended in an error report
-  64 usage: a malformed command line, an unreadable batch file or a bad batch header
+  64 usage: a malformed command line, an unreadable or undecodable batch file, a bad
+     batch header, a refused run, or a checked thickness beyond the radius
   74 output: standard output refused the text (a full disk, a closed descriptor);
      nothing more is run or written, and standard error gives the reason, e.g.
      "valdrin-cli: cannot write output: No space left on device". A reader that

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "batch_encoding.h"
 #include "column_inputs.h"
 
 namespace valdrin::cli {
@@ -18,6 +19,9 @@ struct Options {
     bool help = false;
     bool version = false;
     std::optional<std::string> batch;  // a file name, or "-" for standard input
+    BatchEncoding encoding = BatchEncoding::Detect;
+    bool strict = false;  // a box text that selects no entry refuses the run
+    bool excel = false;   // batch CSV in UTF-8 with a byte-order mark and CRLF line ends
 };
 
 struct ParsedOptions {

@@ -20,6 +20,15 @@ void writeOutcomeLine(OutputBuffer& out, const RunReport& report)
     case RunOutcome::Error:
         out << text::kApplicationTitle << ':' << report.error;
         break;
+    case RunOutcome::Enough:
+    case RunOutcome::NotEnough:
+        out << "t=" << report.checkedT << "mm: Nu=" << (report.results ? report.results->front().number : std::string())
+            << "kN, N/Nu=" << report.ratio << ": " << outcomeName(report.outcome);
+        break;
+    case RunOutcome::BeyondRadius:
+    case RunOutcome::Refused:
+        out << outcomeName(report.outcome) << ": " << report.message;
+        break;
     }
 }
 
@@ -27,6 +36,8 @@ void writeTextReport(OutputBuffer& out, const RunReport& report)
 {
     writeOutcomeLine(out, report);
     out << '\n';
+    if (report.outcome == RunOutcome::Refused)
+        return;
     if (report.results) {
         for (const ResultLine& line : *report.results)
             out << line.greek << line.text << '\n';

@@ -92,9 +92,10 @@ bool searchPass(const DesignState& s, Record& r, double customSteel)
     return searchPass<Ext>(s, s, customSteel);
 }
 
-}  // namespace
-
-CalculationOutcome searchThickness(DesignState& s, TrialObserver* observer)
+// The search from the thickness in s.t on, ending as insufficient once it has passed
+// lastT. The whole search runs it from t = 0 up to the largest thickness t holds; a
+// check of one thickness runs only the pass at that thickness.
+CalculationOutcome searchUpTo(DesignState& s, std::int32_t lastT, TrialObserver* observer)
 {
     const double customSteel = s.fa;
     store(s.Le, Ext(1000) * Ext(s.Le));
@@ -102,7 +103,7 @@ CalculationOutcome searchThickness(DesignState& s, TrialObserver* observer)
     store(s.e0, (Ext(1000) * Ext(s.M)) / Ext(s.N));
 
     for (;;) {
-        if (s.t == std::numeric_limits<std::int32_t>::max())
+        if (s.t == lastT)
             return CalculationOutcome::Insufficient;
         // Each pass runs bare into a scratch record first. In these formulas a failing
         // operation's infinity or NaN always reaches a stored value (nothing divides by
@@ -125,6 +126,22 @@ CalculationOutcome searchThickness(DesignState& s, TrialObserver* observer)
         if (s.Nu >= s.N)
             return CalculationOutcome::Found;
     }
+}
+
+}  // namespace
+
+CalculationOutcome searchThickness(DesignState& s, TrialObserver* observer)
+{
+    return searchUpTo(s, std::numeric_limits<std::int32_t>::max(), observer);
+}
+
+CheckOutcome checkThickness(DesignState& s, std::int32_t t)
+{
+    s.t = t - 1;  // the search's state just before its pass at t
+    if (searchUpTo(s, t, nullptr) == CalculationOutcome::Found)
+        return CheckOutcome::Enough;
+    // The pass stores rc in any case and evaluates the trial only when rc > 0.
+    return s.rc > 0.0 ? CheckOutcome::NotEnough : CheckOutcome::BeyondRadius;
 }
 
 // The checked pass alone: where the bare run of a pass is committed, the checked run
@@ -159,7 +176,11 @@ bool readInputs(DesignState& s, FieldPort& port, int concreteIndex, int steelInd
     return s.valid;
 }
 
-CalculationOutcome designFromInputs(DesignState& s, FieldPort& port, TrialObserver* observer)
+namespace {
+
+// The strengths before the search: fc, then fa with t = 0 (custom fields read through
+// the port). False when a custom field was not a real number.
+bool lookUpStrengths(DesignState& s, FieldPort& port)
 {
     s.t = 0;
     auto customRead = [&s, &port](InputField field) {
@@ -168,12 +189,26 @@ CalculationOutcome designFromInputs(DesignState& s, FieldPort& port, TrialObserv
     if (auto fc = concreteStrength(s.grade, customRead(InputField::ConcreteStrength)))
         s.fc = *fc;
     if (!s.valid)
-        return CalculationOutcome::StoppedOnText;
+        return false;
     if (auto fa = steelStrength(s.steelKind, s.t, customRead(InputField::SteelStrength)))
         s.fa = *fa;
-    if (!s.valid)
+    return s.valid;
+}
+
+}  // namespace
+
+CalculationOutcome designFromInputs(DesignState& s, FieldPort& port, TrialObserver* observer)
+{
+    if (!lookUpStrengths(s, port))
         return CalculationOutcome::StoppedOnText;
     return searchThickness(s, observer);
+}
+
+std::optional<CheckOutcome> checkFromInputs(DesignState& s, FieldPort& port, std::int32_t t)
+{
+    if (!lookUpStrengths(s, port))
+        return std::nullopt;
+    return checkThickness(s, t);
 }
 
 CalculationOutcome calculate(DesignState& s, FieldPort& port, int concreteIndex, int steelIndex,

@@ -7,6 +7,7 @@
 // throw at the failing operation, which stores nothing.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "design_state.h"
@@ -56,6 +57,19 @@ long double lengthToDiameter(const DesignState& record);
 long double eccentricityRatio(const DesignState& record);
 bool takesFirstPhieFormula(long double eccentricityRatio);
 
+// The outcome of evaluating one given thickness.
+enum class CheckOutcome {
+    Enough,        // Nu >= N: the search would stop here (if no thinner trial did)
+    NotEnough,     // Nu < N
+    BeyondRadius,  // rc <= 0: the search never evaluates this thickness
+};
+
+// The search's pass at one thickness t >= 1 and nothing else: the same steps before the
+// search, then exactly the trial the search evaluates at t (the same formulas, order
+// and fa group), on the same preconditions as searchThickness except for t, which it
+// sets. The state then holds that trial, or for BeyondRadius t and rc.
+CheckOutcome checkThickness(DesignState& state, std::int32_t t);
+
 // Steps up to the numeric check: sets valid, reads the four numeric fields and turns
 // the box selections (index -1 when text was typed into a box) into grade and
 // steelKind. Returns valid.
@@ -64,6 +78,10 @@ bool readInputs(DesignState& state, FieldPort& port, int concreteIndex, int stee
 // Everything after the numeric check: the strengths (custom fields read through the
 // port) and the search.
 CalculationOutcome designFromInputs(DesignState& state, FieldPort& port, TrialObserver* observer = nullptr);
+
+// As designFromInputs, with the search replaced by checkThickness at t. Nothing when a
+// custom strength field was not a real number.
+std::optional<CheckOutcome> checkFromInputs(DesignState& state, FieldPort& port, std::int32_t t);
 
 // The whole calculation for the current field texts and box selections.
 CalculationOutcome calculate(DesignState& state, FieldPort& port, int concreteIndex, int steelIndex,

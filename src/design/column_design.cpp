@@ -16,4 +16,15 @@ CalculationOutcome ColumnDesign::calculate(FieldPort& port, int concreteIndex, i
     return designFromInputs(state_, port, observer);
 }
 
+std::optional<CheckOutcome> ColumnDesign::check(FieldPort& port, int concreteIndex, int steelIndex, std::int32_t t)
+{
+    if (!readInputs(state_, port, concreteIndex, steelIndex))
+        return std::nullopt;
+    struct Publish {
+        ColumnDesign& self;
+        ~Publish() { self.results_ = self.state_; }
+    } publish{*this};
+    return checkFromInputs(state_, port, t);
+}
+
 }  // namespace valdrin

@@ -20,6 +20,9 @@ class ColumnDesign {
 public:
     CalculationOutcome calculate(FieldPort& port, int concreteIndex, int steelIndex,
                                  TrialObserver* observer = nullptr);
+    // The same calculation evaluating only the trial at thickness t (checkFromInputs).
+    // Nothing when a field was not a real number.
+    std::optional<CheckOutcome> check(FieldPort& port, int concreteIndex, int steelIndex, std::int32_t t);
 
     const DesignState& state() const { return state_; }
     const DesignState& resultsState() const { return results_; }

@@ -3,7 +3,9 @@
 // three values derived only there.
 
 #include <array>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "design_state.h"
 

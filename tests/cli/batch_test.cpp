@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -26,7 +27,7 @@ protected:
     }
     void TearDown() override { std::remove(path_.c_str()); }
 
-    // The CSV output as records; every record must have the header's 21 fields.
+    // The CSV output as records; every record must have the header's number of fields.
     static std::vector<std::vector<std::string>> records(const std::string& out)
     {
         std::vector<std::vector<std::string>> rows;
@@ -34,7 +35,9 @@ protected:
         CsvRecord record;
         while (reader.next(record)) {
             EXPECT_EQ(record.error, "");
-            EXPECT_EQ(record.count, 21u) << "line " << record.line;
+            if (!rows.empty()) {
+                EXPECT_EQ(record.count, rows[0].size()) << "line " << record.line;
+            }
             rows.emplace_back(record.fields.begin(), record.fields.begin() + static_cast<long>(record.count));
         }
         return rows;
@@ -60,45 +63,58 @@ TEST_F(Batch, EveryRowIsAFreshRunAndBadRowsDoNotStopTheBatch)
     EXPECT_EQ(r.status, kExitUsage);  // the worst row was malformed
     const auto rows = records(r.out);
     ASSERT_EQ(rows.size(), 9u);
-    EXPECT_EQ(rows[0][0], "line");
-    EXPECT_EQ(rows[0][20], "Wa");
+    const std::vector<std::string> header = {
+        "line", "D", " le ", "N", "M", "concrete", "steel", "outcome", "display", "field", "position", "message",
+        "resultsError", "notes", "Nu_kN", "N0_kN", "theta", "Ac_mm2", "Aa_mm2", "phil", "phie", "e0_mm", "rc_mm",
+        "fa_Nmm2", "fc_Nmm2", "d_t", "rho_pct", "Wa_t", "N_Nu"};
+    EXPECT_EQ(rows[0], header);
+    auto cell = [&](std::size_t i, std::string_view column) {
+        return rows[i][static_cast<std::size_t>(std::ranges::find(header, column) - header.begin())];
+    };
 
     auto expectRow = [&](std::size_t i, const char* line, const char* outcome, const char* display) {
-        EXPECT_EQ(rows[i][0], line);
-        EXPECT_EQ(rows[i][1], outcome);
-        EXPECT_EQ(rows[i][2], display);
+        EXPECT_EQ(cell(i, "line"), line);
+        EXPECT_EQ(cell(i, "outcome"), outcome);
+        EXPECT_EQ(cell(i, "display"), display);
     };
     expectRow(1, "2", "found", "44mm");
-    EXPECT_EQ(rows[1][7], "Nu=5013.2kN");
-    EXPECT_EQ(rows[1][9], "θ=5.9889");
-    EXPECT_EQ(rows[1][20], "钢管重:2.2266t");
+    EXPECT_EQ(cell(1, "Nu_kN"), "5013.2");
+    EXPECT_EQ(cell(1, "theta"), "5.9889");
+    EXPECT_EQ(cell(1, "Wa_t"), "2.2266");
     expectRow(2, "3", "invalid", "  mm");
-    EXPECT_EQ(rows[2][3], "DEdit");
-    EXPECT_EQ(rows[2][4], "2");
-    EXPECT_EQ(rows[2][5], "该编辑域应为实数值!");
-    EXPECT_EQ(rows[2][6], "Invalid floating point operation.");
+    EXPECT_EQ(cell(2, "D"), "5 ");  // the cell as given
+    EXPECT_EQ(cell(2, "field"), "DEdit");
+    EXPECT_EQ(cell(2, "position"), "2");
+    EXPECT_EQ(cell(2, "message"), "该编辑域应为实数值!");
+    EXPECT_EQ(cell(2, "resultsError"), "Invalid floating point operation.");
     expectRow(3, "4", "error", "  mm");
-    EXPECT_EQ(rows[3][5], "Invalid floating point operation.");
-    EXPECT_EQ(rows[3][6], "Floating point division by zero.");
+    EXPECT_EQ(cell(3, "message"), "Invalid floating point operation.");
+    EXPECT_EQ(cell(3, "resultsError"), "Floating point division by zero.");
     expectRow(4, "5", "invalid", "  mm");
-    EXPECT_EQ(rows[4][3], "NEdit");
+    EXPECT_EQ(cell(4, "N"), "5,000");
+    EXPECT_EQ(cell(4, "field"), "NEdit");
     expectRow(5, "6", "malformed", "");
+    EXPECT_EQ(cell(5, " le "), "4.5");
+    EXPECT_EQ(cell(5, "message"), "2 fields where the header has 6");
     expectRow(6, "8", "malformed", "");
     expectRow(7, "9", "insufficient", "  mm");
-    EXPECT_EQ(rows[7][15], "rc=0.0mm");
-    EXPECT_EQ(rows[7][18], "d/t=2.0");
+    EXPECT_EQ(cell(7, "rc_mm"), "0.0");
+    EXPECT_EQ(cell(7, "d_t"), "2.0");
     expectRow(8, "10", "found", "44mm");  // identical to the first row: nothing carried over
+    for (std::size_t c = 7; c < header.size(); ++c)
+        EXPECT_EQ(rows[8][c], rows[1][c]) << header[c];
 
     EXPECT_EQ(r.err,
               "valdrin-cli: batch line 6: 2 fields where the header has 6\n"
-              "valdrin-cli: batch line 8: text after a closing quote\n");
+              "valdrin-cli: batch line 8: text after a closing quote\n"
+              "valdrin-cli: 8 rows: 2 found, 1 insufficient, 2 invalid, 1 error, 2 malformed\n");
 }
 
 TEST_F(Batch, MissingColumnsTakeTheOptionsThenTheDefaults)
 {
     const CliResult r = run("N\n5000\n", {"--steel", "16Mn"});
     EXPECT_EQ(r.status, kExitFound);
-    EXPECT_EQ(records(r.out)[1][2], "23mm");  // d, Le, M, concrete from the defaults
+    EXPECT_EQ(records(r.out)[1][3], "23mm");  // d, Le, M, concrete from the defaults
 }
 
 TEST_F(Batch, StatusIsTheWorstOutcome)
@@ -147,7 +163,6 @@ TEST_P(BatchHeaders, AreUsageErrors)
 INSTANTIATE_TEST_SUITE_P(
     Cli, BatchHeaders,
     testing::Values(
-        BadHeader{"Unknown", "d,Le,x\n1,2,3\n", "unknown batch column 'x' (expected any of d,Le,N,M,concrete,fc,steel,fa)"},
         BadHeader{"Twice", "d,N,D\n", "batch column 'D' appears twice"},
         BadHeader{"Empty", "", "the batch file has no header line"},
         BadHeader{"OnlyBlankLines", "\r\n\n", "the batch file has no header line"},
@@ -163,6 +178,23 @@ TEST(BatchFile, UnreadableFilesAreUsageErrors)
         EXPECT_EQ(r.err.find("valdrin-cli: cannot "), 0u) << r.err;
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line";
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Batch, InputColumnsNamedLikeOutputColumnsArePrefixed)
+{
+    const CliResult r = run("Outcome,in_outcome,NU_KN,d\nx,y,z,500\n");
+    EXPECT_EQ(r.status, kExitFound);
+    const auto rows = records(r.out);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(rows[0].begin(), rows[0].begin() + 6),
+              (std::vector<std::string>{"line", "in_in_Outcome", "in_outcome", "in_NU_KN", "d", "outcome"}));
+    EXPECT_EQ(std::vector<std::string>(rows[1].begin(), rows[1].begin() + 7),
+              (std::vector<std::string>{"2", "x", "y", "z", "500", "found", "44mm"}));
+    EXPECT_EQ(r.err, "valdrin-cli: 1 row: 1 found\n");
 }
 
 }  // namespace

@@ -45,14 +45,27 @@ INSTANTIATE_TEST_SUITE_P(
                     Usage{"ValueOnAFlag", {"--json=yes"}, "option --json takes no value"},
                     Usage{"TrialsWithJson", {"--trials", "--json"}, "--trials cannot be combined with --json or --batch"},
                     Usage{"TrialsWithBatch", {"--batch", "-", "--trials"},
-                          "--trials cannot be combined with --json or --batch"}),
+                          "--trials cannot be combined with --json or --batch"},
+                    Usage{"CheckFraction", {"--check-t", "4.5"}, "--check-t needs a whole positive number of mm, not '4.5'"},
+                    Usage{"CheckZero", {"--check-t", "0"}, "--check-t needs a whole positive number of mm, not '0'"},
+                    Usage{"CheckNegative", {"--check-t", "-3"}, "--check-t needs a whole positive number of mm, not '-3'"},
+                    Usage{"CheckEmpty", {"--check-t="}, "--check-t needs a whole positive number of mm, not ''"},
+                    Usage{"CheckTooLarge", {"--check-t", "2147483648"},
+                          "--check-t needs a whole positive number of mm, not '2147483648'"},
+                    Usage{"CheckWithTrials", {"--trials", "--check-t", "4"}, "--trials cannot be combined with --check-t"},
+                    Usage{"ExcelWithoutBatch", {"--excel"}, "--excel needs --batch and CSV output"},
+                    Usage{"ExcelWithJson", {"--batch", "-", "--json", "--excel"}, "--excel needs --batch and CSV output"},
+                    Usage{"UnknownEncoding", {"--batch", "-", "--encoding", "latin1"},
+                          "unknown encoding 'latin1' (utf-8 or gb18030)"},
+                    Usage{"EncodingWithoutBatch", {"--encoding", "gb18030"}, "--encoding needs --batch"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, HelpDocumentsTheExitStatuses)
 {
     const CliResult r = runCliInProcess({"--d", "7", "--help"});
     EXPECT_EQ(r.status, kExitFound);
-    for (const char* s : {"Usage: valdrin-cli", "--batch FILE", "0  found", "1  insufficient", "2  invalid",
+    for (const char* s : {"Usage: valdrin-cli", "--batch FILE", "--encoding ENC", "--excel", "--strict", "--check-t T",
+                          "Nu_kN,N0_kN,theta,Ac_mm2,Aa_mm2,phil,phie,e0_mm,rc_mm,fa_Nmm2,", "0  found", "1  insufficient", "2  invalid",
                           "3  error", "64 usage", "74 output"})
         EXPECT_NE(r.out.find(s), std::string::npos) << s;
     EXPECT_EQ(runCliInProcess({"-h"}).out, r.out);
@@ -121,9 +134,17 @@ TEST(Program, BatchFromStandardInput)
 {
     const Process p = runProgram("--batch - --json", "d,Le\n500,4.5\n100,4\n");
     EXPECT_EQ(p.status, kExitInsufficient);
-    EXPECT_EQ(p.err, "");
+    EXPECT_EQ(p.err, "valdrin-cli: 2 rows: 1 found, 1 insufficient\n");
     EXPECT_TRUE(p.out.starts_with(R"({"line":2,"outcome":"found","display":"44mm",)")) << p.out;
     EXPECT_NE(p.out.find("\n{\"line\":3,\"outcome\":\"insufficient\""), std::string::npos);
+}
+
+TEST(Program, Gb18030FromStandardInput)
+{
+    const Process p = runProgram("--batch -", readFile(VALDRIN_CLI_DATA_DIR "/columns_gb18030.csv"));
+    EXPECT_EQ(p.status, kExitUsage);  // one row of the fixture is malformed
+    EXPECT_EQ(p.out, readFile(VALDRIN_CLI_DATA_DIR "/columns.out.csv"));
+    EXPECT_TRUE(p.err.starts_with("valdrin-cli: standard input is not UTF-8; read as GB18030\n")) << p.err;
 }
 
 }  // namespace

@@ -93,6 +93,21 @@ const JsonCase kJsonCases[] = {
     {"MinusPointIsNegativeZero", {"--le", "-."}, kExitError, {R"("Le":"-0",)", R"("error":"Invalid floating point operation.")"}},
     {"InfiniteDiameter", {"--d", "1e5120"}, kExitError, {R"("d":"inf",)", R"("error":"Invalid floating point operation.")"}},
     {"OverflowingText", {"--n", "1e400"}, kExitError, {R"("error":"Floating point overflow.")"}},
+    {"CheckBelowTheSearchsThickness", {"--check-t", "43"}, kExitInsufficient,
+     {R"({"outcome":"not enough","display":"  mm","check":{"t":43,"Nu":"4961.1","N_Nu":"1.0078"},)", R"("t":43,)"}},
+    {"CheckAtTheSearchsThickness", {"--check-t=44"}, kExitFound,
+     {R"({"outcome":"ok","display":"  mm","check":{"t":44,"Nu":"5013.2","N_Nu":"0.9974"},)", R"("Nu=5013.2kN")"}},
+    {"CheckAtTheOuterRadius", {"--check-t", "250"}, kExitUsage,
+     {R"("outcome":"beyond radius",)", R"x("error":"t = 250 mm is not below the outer radius (rc=0.0mm)")x",
+      R"("check":{"t":250})", R"("t":250,)", R"("rc":"0")"}},
+    {"CheckUsesTheSteelGroupOfItsThickness", {"--check-t", "21"}, kExitInsufficient,
+     {R"("fa":"200",)", R"("Nu":"3619.1",)"}},
+    {"UnlistedSteelHasANote", {"--steel", "Q345"}, kExitFound,
+     {R"("display":"36mm")", R"x("notes":["steel 'Q345' is not in the list (3号钢, 16Mn钢, 15MnV钢, 其它); it is read as typed text and the strength comes from fa = 215.0"]})x"}},
+    {"StrictRefusesAnUnlistedName", {"--concrete", "c30", "--strict"}, kExitUsage,
+     {R"x({"outcome":"refused","display":"  mm","error":"concrete 'c30' is not in the list (C30, C35, C40, C45, C50, C55, C60, 其它); it is read as typed text and the strength comes from fc = 15.0 (refused by --strict)","notes":["concrete 'c30')x"}},
+    {"StrictAcceptsListedNamesAndAliases", {"--concrete", "other", "--steel", "15MnV", "--strict"}, kExitFound,
+     {R"("display":"20mm")"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cli, JsonCases, testing::ValuesIn(kJsonCases),
@@ -114,6 +129,32 @@ TEST(SingleRun, TextOutputForPeople)
     const CliResult insufficient = runCliInProcess({"--d", "100", "--le", "4", "--n", "500", "--m", "10"});
     EXPECT_EQ(insufficient.out.substr(0, insufficient.out.find('\n')), "截面不够:请加大截面尺寸或提高材料强度!");
     EXPECT_NE(insufficient.out.find("\nrc=0.0mm\n"), std::string::npos);
+}
+
+TEST(SingleRun, CheckedThicknessForPeople)
+{
+    const CliResult r = runCliInProcess({"--check-t", "43"});
+    EXPECT_EQ(r.status, kExitInsufficient);
+    EXPECT_TRUE(r.out.starts_with("t=43mm: Nu=4961.1kN, N/Nu=1.0078: not enough\nNu=4961.1kN\n")) << r.out;
+    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(runCliInProcess({"--check-t", "44"}).out.starts_with("t=44mm: Nu=5013.2kN, N/Nu=0.9974: ok\n"));
+}
+
+TEST(SingleRun, UnlistedNamesAreNamedOnStandardError)
+{
+    const CliResult r = runCliInProcess({"--steel", "Q345", "--fa", "310"});
+    EXPECT_EQ(r.status, kExitFound);
+    EXPECT_EQ(r.err,
+              "valdrin-cli: steel 'Q345' is not in the list (3号钢, 16Mn钢, 15MnV钢, 其它); it is read as typed text "
+              "and the strength comes from fa = 310\n");
+    EXPECT_EQ(runCliInProcess({"--steel", "16Mn", "--concrete", "C60"}).err, "");
+
+    const CliResult strict = runCliInProcess({"--steel", "Q345", "--strict"});
+    EXPECT_EQ(strict.status, kExitUsage);
+    EXPECT_EQ(strict.out,
+              "refused: steel 'Q345' is not in the list (3号钢, 16Mn钢, 15MnV钢, 其它); it is read as typed text and "
+              "the strength comes from fa = 215.0 (refused by --strict)\n");
+    EXPECT_EQ(strict.err, "valdrin-cli: " + strict.out.substr(9));
 }
 
 TEST(SingleRun, TrialTableListsEveryEvaluatedTrial)

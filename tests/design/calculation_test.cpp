@@ -458,3 +458,40 @@ TEST(ColumnDesign, ResultsKeepTheLastCalculationPastTheNumericFields)
 }
 
 }  // namespace
+
+// Checking one thickness gives the very record the search holds after its pass at that
+// thickness, for every thickness below the outer radius and each steel's groups.
+TEST_F(Calculation, CheckingAThicknessEqualsTheSearchsTrialThere)
+{
+    for (int steel : {0, 1, 2, 3}) {
+        Inputs in;
+        in.steel = steel;
+        in.N = "1e20";  // the search evaluates every thickness below the radius
+        run(in);
+        ASSERT_EQ(log.trials.size(), 249u) << steel;
+        for (const DesignState& trial : log.trials) {
+            DesignState checked;
+            window.in = in;
+            ASSERT_TRUE(readInputs(checked, window, in.concrete, in.steel));
+            ASSERT_EQ(checkFromInputs(checked, window, trial.t), CheckOutcome::NotEnough) << trial.t;
+            EXPECT_EQ(checked, trial) << "steel " << steel << ", t " << trial.t;
+        }
+    }
+}
+
+TEST_F(Calculation, CheckingTheInitialInputs)
+{
+    auto check = [this](std::int32_t t) {
+        state = {};
+        window.in = {};
+        EXPECT_TRUE(readInputs(state, window, 0, 0));
+        return checkFromInputs(state, window, t);
+    };
+    EXPECT_EQ(check(43), CheckOutcome::NotEnough);
+    EXPECT_NEAR(state.Nu, 4961.07, 0.005);
+    EXPECT_EQ(check(44), CheckOutcome::Enough);
+    EXPECT_NEAR(state.Nu, 5013.20, 0.005);
+    EXPECT_EQ(check(250), CheckOutcome::BeyondRadius);
+    EXPECT_EQ(state.rc, 0.0);
+    EXPECT_EQ(state.t, 250);
+}

@@ -103,3 +103,28 @@ TEST(ResultLines, NegativeAndInfiniteValuesPrintByTheRule)
 }
 
 }  // namespace
+
+namespace {
+
+// The number of a line is its printed number alone: the prefix before it and the unit
+// after it are the line's fixed texts, for ordinary, signed, infinite and huge values.
+TEST(ResultLines, NumberIsTheLineWithoutPrefixAndUnit)
+{
+    DesignState s = derivedOnlyState();
+    s.Nu = -0.0;
+    s.N0 = HUGE_VAL;
+    s.theta = 0x1p121;  // the exponent form
+    s.phie = 0.35763888;
+    const std::pair<const char*, const char*> parts[] = {
+        {"Nu=", "kN"}, {"No=", "kN"},  {"=", ""},     {"Ac=", "mm2"},   {"Aa=", "mm2"},   {"l=", ""},      {"e=", ""},
+        {"eo=", "mm"}, {"rc=", "mm"},  {"fa=", "N/mm2"}, {"fc=", "N/mm2"}, {"d/t=", ""}, {"含钢率:", "%"}, {"钢管重:", "t"}};
+    const auto lines = resultLines(s);
+    const char* expected[] = {"-0.0",   "+Inf",   " 2.7E+0036", "133316.6", "63032.9", "0.0000", "0.3576",
+                              "0.0",    "0.0",    "0.0",        "0.0",      "11.4",    "32.1024", "2.2266"};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].number, expected[i]) << lines[i].label;
+        EXPECT_EQ(lines[i].text, parts[i].first + lines[i].number + parts[i].second);
+    }
+}
+
+}  // namespace
