@@ -92,18 +92,24 @@ bool searchPass(const DesignState& s, Record& r, double customSteel)
     return searchPass<Ext>(s, s, customSteel);
 }
 
-// The search from the thickness in s.t on, ending as insufficient once it has passed
-// lastT. The whole search runs it from t = 0 up to the largest thickness t holds; a
-// check of one thickness runs only the pass at that thickness.
-CalculationOutcome searchUpTo(DesignState& s, std::int32_t lastT, TrialObserver* observer)
+// The steps before the first trial: Le converted to mm, the slenderness factor and
+// the eccentricity.
+void prepareSearch(DesignState& s)
 {
-    const double customSteel = s.fa;
     store(s.Le, Ext(1000) * Ext(s.Le));
     store(s.phil, Ext(1) - (sqrt(lengthRatio<Ext>(s) - Ext(4)) * Ext(kPhilSlope)));
     store(s.e0, (Ext(1000) * Ext(s.M)) / Ext(s.N));
+}
+
+}  // namespace
+
+CalculationOutcome searchThickness(DesignState& s, TrialObserver* observer)
+{
+    const double customSteel = s.fa;
+    prepareSearch(s);
 
     for (;;) {
-        if (s.t == lastT)
+        if (s.t == std::numeric_limits<std::int32_t>::max())
             return CalculationOutcome::Insufficient;
         // Each pass runs bare into a scratch record first. In these formulas a failing
         // operation's infinity or NaN always reaches a stored value (nothing divides by
@@ -128,20 +134,15 @@ CalculationOutcome searchUpTo(DesignState& s, std::int32_t lastT, TrialObserver*
     }
 }
 
-}  // namespace
-
-CalculationOutcome searchThickness(DesignState& s, TrialObserver* observer)
-{
-    return searchUpTo(s, std::numeric_limits<std::int32_t>::max(), observer);
-}
-
+// The search's steps before its first trial, then its pass at t alone, checked: it
+// computes exactly what the search's pass at t commits (see evaluateTrial).
 CheckOutcome checkThickness(DesignState& s, std::int32_t t)
 {
     s.t = t - 1;  // the search's state just before its pass at t
-    if (searchUpTo(s, t, nullptr) == CalculationOutcome::Found)
-        return CheckOutcome::Enough;
-    // The pass stores rc in any case and evaluates the trial only when rc > 0.
-    return s.rc > 0.0 ? CheckOutcome::NotEnough : CheckOutcome::BeyondRadius;
+    prepareSearch(s);
+    if (!checkedSearchPass(s, s.fa))
+        return CheckOutcome::BeyondRadius;  // the pass stored t and rc only
+    return s.Nu >= s.N ? CheckOutcome::Enough : CheckOutcome::NotEnough;
 }
 
 // The checked pass alone: where the bare run of a pass is committed, the checked run
