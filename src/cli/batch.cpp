@@ -12,18 +12,11 @@
 #include "csv_report.h"
 #include "exit_status.h"
 #include "json_report.h"
+#include "letter_case.h"
 
 namespace valdrin::cli {
 
 namespace {
-
-bool sameLetters(std::string_view a, std::string_view b)
-{
-    return std::ranges::equal(a, b, [](char x, char y) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        return lower(x) == lower(y);
-    });
-}
 
 std::string_view trimmed(std::string_view s)
 {

@@ -6,17 +6,11 @@
 #include <cerrno>
 #include <cstring>
 
+#include "letter_case.h"
+
 namespace valdrin::cli {
 
 namespace {
-
-bool sameLetters(std::string_view a, std::string_view b)
-{
-    return std::ranges::equal(a, b, [](char x, char y) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        return lower(x) == lower(y);
-    });
-}
 
 // Offset of the first byte that does not belong to a well-formed UTF-8 sequence
 // (shortest form, no surrogates, at most U+10FFFF), or npos.

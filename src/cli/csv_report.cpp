@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "letter_case.h"
+
 namespace valdrin::cli {
 
 namespace {
@@ -10,14 +12,6 @@ constexpr std::string_view kOwnColumns[] = {
     "Nu_kN",   "N0_kN",   "theta",   "Ac_mm2",  "Aa_mm2",   "phil",    "phie",         "e0_mm",
     "rc_mm",   "fa_Nmm2", "fc_Nmm2", "d_t",     "rho_pct",  "Wa_t",    "N_Nu"};
 constexpr std::string_view kNoResults = ",,,,,,,,,,,,,,";  // 14 empty columns
-
-bool sameLetters(std::string_view a, std::string_view b)
-{
-    return std::ranges::equal(a, b, [](char x, char y) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        return lower(x) == lower(y);
-    });
-}
 
 bool ownColumn(std::string_view name)
 {
