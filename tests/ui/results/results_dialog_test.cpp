@@ -7,9 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-#include <map>
 
-#include "design/column_design.h"
 #include "failure/failure.h"
 #include "results_probe.h"
 #include "ui/common/fonts.h"
@@ -21,27 +19,6 @@ Q_DECLARE_METATYPE(valdrin::ui::testing::CloseBy)
 using namespace valdrin;
 using namespace valdrin::ui;
 using namespace valdrin::ui::testing;
-
-namespace {
-
-// The main window's fields as typed, for a calculation without the window.
-struct TypedFields : FieldPort {
-    std::map<InputField, std::string> text{{InputField::Diameter, "500"},   {InputField::EffectiveLength, "4.5"},
-                                           {InputField::AxialForce, "5000"},  {InputField::Moment, "1000"},
-                                           {InputField::ConcreteStrength, "15.0"}, {InputField::SteelStrength, "215.0"}};
-    std::string fieldText(InputField field) override { return text[field]; }
-    void rejectText(InputField, std::size_t) override {}
-};
-
-DesignState initialCalculation()
-{
-    ColumnDesign design;
-    TypedFields fields;
-    design.calculate(fields, 0, 0);
-    return design.resultsState();
-}
-
-}  // namespace
 
 class ResultsDialogTest : public QObject {
     Q_OBJECT

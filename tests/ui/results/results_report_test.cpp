@@ -10,9 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <map>
 
-#include "design/column_design.h"
 #include "results_probe.h"
 #include "ui/common/fonts.h"
 #include "ui/common/message_box.h"
@@ -24,22 +22,6 @@ using namespace valdrin::ui;
 using namespace valdrin::ui::testing;
 
 namespace {
-
-struct TypedFields : FieldPort {
-    std::map<InputField, std::string> text{{InputField::Diameter, "500"},          {InputField::EffectiveLength, "4.5"},
-                                           {InputField::AxialForce, "5000"},       {InputField::Moment, "1000"},
-                                           {InputField::ConcreteStrength, "15.0"}, {InputField::SteelStrength, "215.0"}};
-    std::string fieldText(InputField field) override { return text[field]; }
-    void rejectText(InputField, std::size_t) override {}
-};
-
-DesignState initialCalculation()
-{
-    ColumnDesign design;
-    TypedFields fields;
-    design.calculate(fields, 0, 0);
-    return design.resultsState();
-}
 
 // Runs inspect inside the results dialog of the initial calculation, made the active
 // window so that keys and clicks reach it as a user's do.
