@@ -27,9 +27,8 @@ void installFontSubstitutes()
 
 QFont songFont(int pixels, bool bold)
 {
-    // Reached through the substitution alone, the face may draw a text of Latin digits
-    // ("500" in an edit field) from a sans fallback at some sizes, beside serif CJK
-    // labels. Naming the stand-ins in the family list keeps every text in the one face.
+    // The stand-ins follow 宋体 in the family list too, so the font resolves to them
+    // also where the substitution table is not consulted.
     QFont font(QStringLiteral("宋体"));
     font.setFamilies(QStringList{QStringLiteral("宋体")} + songStandIns());
     font.setPixelSize(pixels);
