@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "batch_reports.h"
 #include "batch_summary.h"
 #include "column_run.h"
 #include "csv_reader.h"
@@ -17,14 +18,6 @@
 namespace valdrin::cli {
 
 namespace {
-
-std::string_view trimmed(std::string_view s)
-{
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
-}
 
 std::optional<Input> columnInput(std::string_view name)
 {
@@ -59,7 +52,7 @@ int runBatch(std::string_view csv, const Options& options, OutputBuffer& out, Ou
     std::vector<std::optional<Input>> columns;
     std::array<bool, kInputCount> seen{};
     for (std::size_t i = 0; i < header.count; ++i) {
-        const std::string_view name = trimmed(header[i]);
+        const std::string_view name = trimmedCell(header[i]);
         const std::optional<Input> input = columnInput(name);
         if (input) {
             if (seen[static_cast<std::size_t>(*input)]) {
@@ -71,7 +64,18 @@ int runBatch(std::string_view csv, const Options& options, OutputBuffer& out, Ou
         columns.push_back(input);
     }
 
-    CsvReport csvReport(out, options.excel);
+    if (options.reportDir) {
+        if (const std::string problem = reportFolderProblem(*options.reportDir); !problem.empty()) {
+            errors << "valdrin-cli: report folder '" << *options.reportDir << "': " << problem << '\n';
+            return kExitReportFailure;
+        }
+    }
+    std::optional<BatchReports> reports;
+    if (options.reportDir)
+        reports.emplace(options, header);
+    const FileOutcome malformedRow{FileOutcome::State::NoDesign, {}, "the row is malformed"};
+
+    CsvReport csvReport(out, options.excel, reports.has_value());
     if (!options.json)
         csvReport.writeHeader(header);
     int status = kExitFound;
@@ -91,9 +95,13 @@ int runBatch(std::string_view csv, const Options& options, OutputBuffer& out, Ou
             if (options.json) {
                 out << "{\"line\":" << record.line << ",\"outcome\":\"malformed\",\"error\":";
                 writeJsonString(out, message);
+                if (reports) {
+                    out << ",\"reportError\":";
+                    writeJsonString(out, malformedRow.error);
+                }
                 out << "}\n";
             } else {
-                csvReport.writeMalformed(record, message);
+                csvReport.writeMalformed(record, message, reports ? malformedRow : FileOutcome{});
             }
             status = std::max(status, kExitUsage);
             summary.countMalformed();
@@ -111,10 +119,18 @@ int runBatch(std::string_view csv, const Options& options, OutputBuffer& out, Ou
         else
             for (const std::string& note : report.notes)
                 reportRowError(errors, record.line, note);
+        ReportFiles files;
+        if (reports) {
+            files.report = reports->write(record, report);
+            if (files.report.state == FileOutcome::State::NotWritten) {
+                reportRowError(errors, record.line, files.report.error);
+                status = std::max(status, kExitReportFailure);
+            }
+        }
         if (options.json)
-            writeJsonReport(out, report, record.line);
+            writeJsonReport(out, report, record.line, &files);
         else
-            csvReport.writeRow(record, report);
+            csvReport.writeRow(record, report, files.report);
         status = std::max(status, exitStatus(report.outcome));
         summary.count(report.outcome);
         out.rowDone();

@@ -1,6 +1,8 @@
 #include "cli.h"
 
+#include <algorithm>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "batch.h"
@@ -9,6 +11,7 @@
 #include "exit_status.h"
 #include "json_report.h"
 #include "options.h"
+#include "report_writer.h"
 #include "text_report.h"
 #include "trial_table.h"
 #include "version/version.h"
@@ -17,9 +20,42 @@ namespace valdrin::cli {
 
 namespace {
 
+// Writes the --report and --chart files of a run; standard error says why one is not
+// written. The status is raised to the report-failure status when one could not be.
+ReportFiles writeRunFiles(const Options& options, const RunReport& run, OutputBuffer& errors, int& status)
+{
+    ReportFiles files;
+    if (!options.report && !options.chart)
+        return files;
+    ReportWriter writer;
+    std::string why;
+    const std::optional<report::Report> built = writer.reportOf(run, options.title.value_or(""), why);
+    if (!built) {
+        errors << "valdrin-cli: no report: " << why << '\n';
+        if (options.report)
+            files.report = {FileOutcome::State::NoDesign, *options.report, why};
+        if (options.chart)
+            files.chart = {FileOutcome::State::NoDesign, *options.chart, why};
+        return files;
+    }
+    auto writeOne = [&](const std::optional<std::string>& path, FileOutcome& file) {
+        if (!path)
+            return;
+        file = writer.write(*built, *reportKindOf(*path), *path, true, *path);
+        if (file.state == FileOutcome::State::NotWritten) {
+            errors << "valdrin-cli: " << file.error << '\n';
+            status = std::max(status, kExitReportFailure);
+        }
+    };
+    writeOne(options.report, files.report);
+    writeOne(options.chart, files.chart);
+    return files;
+}
+
 int runOnce(const Options& options, OutputBuffer& out, OutputBuffer& errors)
 {
     RunReport report;
+    int status = 0;
     if (options.trials) {
         TrialTable table(out);
         runColumn(options.inputs, report, &table, options.strict);
@@ -29,6 +65,7 @@ int runOnce(const Options& options, OutputBuffer& out, OutputBuffer& errors)
             writeOutcomeLine(errors, report);
             errors << '\n';
         }
+        writeRunFiles(options, report, errors, status);
     } else {
         runColumn(options.inputs, report, nullptr, options.strict);
         if (report.outcome == RunOutcome::Refused)
@@ -36,12 +73,13 @@ int runOnce(const Options& options, OutputBuffer& out, OutputBuffer& errors)
         else
             for (const std::string& note : report.notes)
                 errors << "valdrin-cli: " << note << '\n';
+        const ReportFiles files = writeRunFiles(options, report, errors, status);
         if (options.json)
-            writeJsonReport(out, report);
+            writeJsonReport(out, report, 0, &files);
         else
             writeTextReport(out, report);
     }
-    return exitStatus(report.outcome);
+    return std::max(status, exitStatus(report.outcome));
 }
 
 int runCommand(std::span<const std::string_view> args, OutputBuffer& out, OutputBuffer& errors,

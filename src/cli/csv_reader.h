@@ -40,4 +40,13 @@ private:
     int line_ = 1;
 };
 
+// A cell without the blanks and tabs around it.
+inline std::string_view trimmedCell(std::string_view s)
+{
+    const auto first = s.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
 }  // namespace valdrin::cli

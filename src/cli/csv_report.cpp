@@ -1,6 +1,7 @@
 #include "csv_report.h"
 
 #include <algorithm>
+#include <span>
 
 #include "letter_case.h"
 
@@ -11,11 +12,12 @@ constexpr std::string_view kOwnColumns[] = {
     "line",    "outcome", "display", "field",   "position", "message", "resultsError", "notes",
     "Nu_kN",   "N0_kN",   "theta",   "Ac_mm2",  "Aa_mm2",   "phil",    "phie",         "e0_mm",
     "rc_mm",   "fa_Nmm2", "fc_Nmm2", "d_t",     "rho_pct",  "Wa_t",    "N_Nu"};
+constexpr std::string_view kReportColumns[] = {"report", "reportError"};
 constexpr std::string_view kNoResults = ",,,,,,,,,,,,,,";  // 14 empty columns
 
-bool ownColumn(std::string_view name)
+bool among(std::span<const std::string_view> names, std::string_view name)
 {
-    return std::ranges::any_of(kOwnColumns, [name](std::string_view own) { return sameLetters(name, own); });
+    return std::ranges::any_of(names, [name](std::string_view own) { return sameLetters(name, own); });
 }
 
 bool inputColumn(std::string_view name, const CsvRecord& header)
@@ -33,6 +35,22 @@ std::string joinedNotes(const RunReport& report)
     return joined;
 }
 }  // namespace
+
+bool CsvReport::ownColumn(std::string_view name) const
+{
+    return among(kOwnColumns, name) || (withReports_ && among(kReportColumns, name));
+}
+
+void CsvReport::writeReportFile(const FileOutcome& file)
+{
+    if (!withReports_)
+        return;
+    out_ << ',';
+    if (file.state == FileOutcome::State::Written)
+        writeCsvField(out_, file.file);
+    out_ << ',';
+    writeCsvField(out_, file.error);
+}
 
 void writeCsvField(OutputBuffer& out, std::string_view s)
 {
@@ -67,6 +85,9 @@ void CsvReport::writeHeader(const CsvRecord& header)
     }
     for (std::size_t i = 1; i < std::size(kOwnColumns); ++i)
         out_ << ',' << kOwnColumns[i];
+    if (withReports_)
+        for (std::string_view name : kReportColumns)
+            out_ << ',' << name;
     out_ << eol_;
 }
 
@@ -80,7 +101,7 @@ void CsvReport::writeCells(const CsvRecord& row)
     }
 }
 
-void CsvReport::writeRow(const CsvRecord& row, const RunReport& report)
+void CsvReport::writeRow(const CsvRecord& row, const RunReport& report, const FileOutcome& reportFile)
 {
     writeCells(row);
     out_ << ',' << outcomeName(report.outcome) << ',';
@@ -108,15 +129,19 @@ void CsvReport::writeRow(const CsvRecord& row, const RunReport& report)
     } else {
         out_ << kNoResults;
     }
-    out_ << ',' << report.ratio << eol_;
+    out_ << ',' << report.ratio;
+    writeReportFile(reportFile);
+    out_ << eol_;
 }
 
-void CsvReport::writeMalformed(const CsvRecord& row, std::string_view message)
+void CsvReport::writeMalformed(const CsvRecord& row, std::string_view message, const FileOutcome& reportFile)
 {
     writeCells(row);
     out_ << ",malformed,,,,";
     writeCsvField(out_, message);
-    out_ << ",," << kNoResults << ',' << eol_;
+    out_ << ",," << kNoResults << ',';
+    writeReportFile(reportFile);
+    out_ << eol_;
 }
 
 }  // namespace valdrin::cli

@@ -73,9 +73,27 @@ void writeNotes(OutputBuffer& out, const RunReport& report)
     out << ']';
 }
 
+// "key":"file" when it was written, "keyError":"why" when it was asked for and not.
+void writeFileOutcome(OutputBuffer& out, std::string_view key, const FileOutcome& file)
+{
+    if (file.state == FileOutcome::State::NotAsked)
+        return;
+    const bool written = file.state == FileOutcome::State::Written;
+    out << ",\"" << key << (written ? "\":" : "Error\":");
+    writeJsonString(out, written ? file.file : file.error);
+}
+
+void writeFileOutcomes(OutputBuffer& out, const ReportFiles* files)
+{
+    if (files) {
+        writeFileOutcome(out, "report", files->report);
+        writeFileOutcome(out, "chart", files->chart);
+    }
+}
+
 }  // namespace
 
-void writeJsonReport(OutputBuffer& out, const RunReport& report, int line)
+void writeJsonReport(OutputBuffer& out, const RunReport& report, int line, const ReportFiles* files)
 {
     out << '{';
     if (line > 0)
@@ -86,6 +104,7 @@ void writeJsonReport(OutputBuffer& out, const RunReport& report, int line)
         out << ",\"error\":";
         writeJsonString(out, report.message);
         writeNotes(out, report);
+        writeFileOutcomes(out, files);
         out << "}\n";
         return;
     }
@@ -143,6 +162,7 @@ void writeJsonReport(OutputBuffer& out, const RunReport& report, int line)
         writeJsonString(out, report.resultsError);
     }
     writeNotes(out, report);
+    writeFileOutcomes(out, files);
     out << "}\n";
 }
 

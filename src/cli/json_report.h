@@ -5,6 +5,7 @@
 
 #include "column_run.h"
 #include "output_buffer.h"
+#include "report_writer.h"
 
 namespace valdrin::cli {
 
@@ -14,7 +15,8 @@ void writeJsonString(OutputBuffer& out, std::string_view s);
 
 // {"outcome":..., "display":..., [warning, field, position | error,] "state":{...},
 //  "results":[...] | "resultsError":...}. A batch line number, when given (> 0),
-// comes first as "line".
-void writeJsonReport(OutputBuffer& out, const RunReport& report, int line = 0);
+// comes first as "line". Files asked for add "report" or "reportError", and "chart" or
+// "chartError", at the end.
+void writeJsonReport(OutputBuffer& out, const RunReport& report, int line = 0, const ReportFiles* files = nullptr);
 
 }  // namespace valdrin::cli

@@ -1,5 +1,9 @@
 #include "options.h"
 
+#include <algorithm>
+
+#include "report_writer.h"
+
 namespace valdrin::cli {
 
 namespace {
@@ -26,6 +30,7 @@ ParsedOptions parseOptions(std::span<const std::string_view> args)
     };
 
     bool encodingGiven = false;
+    bool reportFormatGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         std::string_view name = arg;
@@ -38,7 +43,9 @@ ParsedOptions parseOptions(std::span<const std::string_view> args)
         }
 
         const std::optional<Input> input = valueOption(name);
-        if (input || name == "--batch" || name == "--encoding") {
+        constexpr std::string_view kFileOptions[] = {"--batch", "--encoding", "--report", "--chart",
+                                                     "--title", "--report-dir", "--report-format"};
+        if (input || std::ranges::find(kFileOptions, name) != std::end(kFileOptions)) {
             std::string_view value;
             if (attached) {
                 value = *attached;
@@ -52,6 +59,19 @@ ParsedOptions parseOptions(std::span<const std::string_view> args)
                 o.given[static_cast<std::size_t>(*input)] = true;
             } else if (name == "--batch") {
                 o.batch = std::string(value);
+            } else if (name == "--report") {
+                o.report = std::string(value);
+            } else if (name == "--chart") {
+                o.chart = std::string(value);
+            } else if (name == "--title") {
+                o.title = std::string(value);
+            } else if (name == "--report-dir") {
+                o.reportDir = std::string(value);
+            } else if (name == "--report-format") {
+                if (value != "pdf" && value != "html")
+                    return fail("unknown report format '" + std::string(value) + "' (pdf or html)");
+                o.htmlReports = value == "html";
+                reportFormatGiven = true;
             } else if (!parseBatchEncoding(value, o.encoding)) {
                 return fail("unknown encoding '" + std::string(value) + "' (utf-8 or gb18030)");
             } else {
@@ -90,13 +110,31 @@ ParsedOptions parseOptions(std::span<const std::string_view> args)
         return fail("--encoding needs --batch");
     if (o.excel && (!o.batch || o.json))
         return fail("--excel needs --batch and CSV output");
+    if (const auto kind = o.report ? reportKindOf(*o.report) : std::nullopt; o.report && (!kind || *kind == ReportKind::CurveSvg))
+        return fail("--report needs a file name ending in .pdf or .html, not '" + *o.report + "'");
+    if (o.chart && reportKindOf(*o.chart) != ReportKind::CurveSvg)
+        return fail("--chart needs a file name ending in .svg, not '" + *o.chart + "'");
+    if ((o.report || o.chart) && o.batch)
+        return fail("with --batch, --report-dir writes the reports (--report and --chart are for a single run)");
+    if ((o.report || o.chart) && o.given[static_cast<std::size_t>(Input::t)])
+        return fail("--report and --chart need a search; they cannot be combined with --check-t");
+    if (o.reportDir && !o.batch)
+        return fail("--report-dir needs --batch");
+    if (o.reportDir && o.reportDir->empty())
+        return fail("--report-dir needs a folder name");
+    if (reportFormatGiven && !o.reportDir)
+        return fail("--report-format needs --report-dir");
+    if (o.title && !o.report && !o.reportDir)
+        return fail("--title needs --report or --report-dir");
     return parsed;
 }
 
 std::string_view helpText()
 {
     return R"(Usage: valdrin-cli [OPTION VALUE]... [--json | --trials] [--strict] [--check-t T]
-                   [--batch FILE [--encoding ENC] [--excel]]
+                   [--report FILE.pdf|FILE.html] [--chart FILE.svg] [--title TEXT]
+                   [--batch FILE [--encoding ENC] [--excel]
+                    [--report-dir DIR [--report-format pdf|html]]]
 
 Sizes the steel tube of a concrete-filled circular steel tube column exactly as the
 Valdrin window does: a fresh calculation ("计  算") tries wall thicknesses of 1, 2, 3 ...
@@ -191,6 +229,32 @@ Output:
                    read as GB18030".
   --excel          the batch CSV in UTF-8 with a byte-order mark and CRLF line ends,
                    as a spreadsheet on Windows opens it
+
+Reports (calculation report, 计算书):
+  --report FILE    also write the calculation report of the run to FILE: A4 PDF for
+                   .pdf, one self-contained page for .html (any letter case). It
+                   holds the conclusion, the inputs, every step with its numbers, the
+                   trial one millimetre thinner and the capacity curve. An existing
+                   FILE is replaced, as a whole: the report is written to a temporary
+                   file beside it first. A run that ends invalid or in an error has no
+                   report; standard error says why. With --json the object gains
+                   "report" (the file name) or "reportError" (why not).
+  --chart FILE     also write the capacity curve alone as SVG (FILE ends in .svg);
+                   with --json "chart" or "chartError"
+  --title TEXT     the member mark or title in the report's header, e.g. KZ1
+  --report-dir DIR with --batch: one report per row that has a design, in the existing
+                   folder DIR, named after the row's mark or id column (made safe as
+                   a file name) or else "line-N" for input line N, e.g. DIR/KZ1.pdf.
+                   An existing file is never replaced: standard error says so and
+                   the batch goes on. The CSV gains the columns report (the file
+                   name) and reportError (why there is none); --json the keys
+                   "report" and "reportError". The mark is also the report's member
+                   mark; without one, --title's text is.
+  --report-format FMT  pdf (the default) or html, for --report-dir
+
+  Only PDFs load the Qt libraries (on the offscreen platform: no display is needed);
+  HTML and SVG, and every run without them, do not.
+
   -h, --help       this text
   --version        the program name and version
 
@@ -206,6 +270,10 @@ Exit status:
      nothing more is run or written, and standard error gives the reason, e.g.
      "valdrin-cli: cannot write output: No space left on device". A reader that
      closes the pipe early ends the program quietly (SIGPIPE), as for other tools.
+  73 report: a report or chart file could not be written (a missing folder, no
+     permission, a full disk, an existing file in --report-dir), e.g.
+     "valdrin-cli: Cannot write out/KZ1.pdf: the file already exists and is left as
+     it is"; the other output is complete
   A batch exits with the highest status among its rows (64 when a row is malformed).
 )";
 }

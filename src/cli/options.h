@@ -22,6 +22,14 @@ struct Options {
     BatchEncoding encoding = BatchEncoding::Detect;
     bool strict = false;  // a box text that selects no entry refuses the run
     bool excel = false;   // batch CSV in UTF-8 with a byte-order mark and CRLF line ends
+
+    // Files beside the output: the calculation report of a single run (.pdf or .html),
+    // its capacity curve (.svg), and one report per batch row in a folder.
+    std::optional<std::string> report;
+    std::optional<std::string> chart;
+    std::optional<std::string> title;      // the member mark in the report's header
+    std::optional<std::string> reportDir;
+    bool htmlReports = false;              // --report-format html: batch reports as HTML
 };
 
 struct ParsedOptions {

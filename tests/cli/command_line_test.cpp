@@ -57,7 +57,22 @@ INSTANTIATE_TEST_SUITE_P(
                     Usage{"ExcelWithJson", {"--batch", "-", "--json", "--excel"}, "--excel needs --batch and CSV output"},
                     Usage{"UnknownEncoding", {"--batch", "-", "--encoding", "latin1"},
                           "unknown encoding 'latin1' (utf-8 or gb18030)"},
-                    Usage{"EncodingWithoutBatch", {"--encoding", "gb18030"}, "--encoding needs --batch"}),
+                    Usage{"EncodingWithoutBatch", {"--encoding", "gb18030"}, "--encoding needs --batch"},
+                    Usage{"ReportOfUnknownKind", {"--report", "r.docx"},
+                          "--report needs a file name ending in .pdf or .html, not 'r.docx'"},
+                    Usage{"ReportAsSvg", {"--report", "r.svg"},
+                          "--report needs a file name ending in .pdf or .html, not 'r.svg'"},
+                    Usage{"ChartNotSvg", {"--chart", "c.pdf"}, "--chart needs a file name ending in .svg, not 'c.pdf'"},
+                    Usage{"ReportInBatch", {"--batch", "-", "--report", "r.pdf"},
+                          "with --batch, --report-dir writes the reports (--report and --chart are for a single run)"},
+                    Usage{"ReportOfACheck", {"--check-t", "40", "--chart", "c.svg"},
+                          "--report and --chart need a search; they cannot be combined with --check-t"},
+                    Usage{"ReportDirWithoutBatch", {"--report-dir", "out"}, "--report-dir needs --batch"},
+                    Usage{"ReportFormatWithoutDir", {"--batch", "-", "--report-format", "html"},
+                          "--report-format needs --report-dir"},
+                    Usage{"UnknownReportFormat", {"--report-format", "docx"},
+                          "unknown report format 'docx' (pdf or html)"},
+                    Usage{"TitleWithoutReport", {"--title", "KZ1"}, "--title needs --report or --report-dir"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, HelpDocumentsTheExitStatuses)
@@ -82,41 +97,13 @@ TEST(CommandLine, VersionAnswersWithoutCalculating)
     EXPECT_EQ(runCliInProcess({"--version=1"}).status, kExitUsage);
 }
 
-// The real program, through the shell.
-struct Process {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-std::string readFile(const std::string& path)
-{
-    std::ostringstream s;
-    s << std::ifstream(path, std::ios::binary).rdbuf();
-    return s.str();
-}
-
-Process runProgram(const std::string& arguments, const std::string& input = "")
-{
-    const std::string dir = testing::TempDir() + std::to_string(getpid()) + "_";
-    const std::string in = dir + "valdrin_cli_in", out = dir + "valdrin_cli_out", err = dir + "valdrin_cli_err";
-    std::ofstream(in, std::ios::binary) << input;
-    const std::string command =
-        std::string("'") + VALDRIN_CLI_PATH + "' " + arguments + " <'" + in + "' >'" + out + "' 2>'" + err + "'";
-    const int raw = std::system(command.c_str());
-    Process p{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(out), readFile(err)};
-    for (const std::string& f : {in, out, err})
-        std::remove(f.c_str());
-    return p;
-}
-
 TEST(Program, ExitStatusPerOutcome)
 {
     EXPECT_EQ(runProgram("").status, kExitFound);
     EXPECT_EQ(runProgram("--d 100 --le 4 --n 500 --m 10").status, kExitInsufficient);
     EXPECT_EQ(runProgram("--d '5 '").status, kExitInvalid);
     EXPECT_EQ(runProgram("--n 0").status, kExitError);
-    const Process usage = runProgram("--nonsense");
+    const CliResult usage = runProgram("--nonsense");
     EXPECT_EQ(usage.status, kExitUsage);
     EXPECT_EQ(usage.out, "");
     EXPECT_EQ(usage.err, "valdrin-cli: unknown option --nonsense (see --help)\n");
@@ -124,7 +111,7 @@ TEST(Program, ExitStatusPerOutcome)
 
 TEST(Program, ValuesThatLookLikeOptionsAndUtf8Arguments)
 {
-    const Process p = runProgram("--json --m -100 --steel 16Mn钢 --concrete 其它 --fc -.");
+    const CliResult p = runProgram("--json --m -100 --steel 16Mn钢 --concrete 其它 --fc -.");
     EXPECT_EQ(p.status, kExitError);  // fc = -0: the first trial divides by zero
     EXPECT_NE(p.out.find(R"("M":"-100","fc":"-0",)"), std::string::npos) << p.out;
     EXPECT_NE(p.out.find(R"("grade":65,"steelKind":2,)"), std::string::npos) << p.out;
@@ -132,7 +119,7 @@ TEST(Program, ValuesThatLookLikeOptionsAndUtf8Arguments)
 
 TEST(Program, BatchFromStandardInput)
 {
-    const Process p = runProgram("--batch - --json", "d,Le\n500,4.5\n100,4\n");
+    const CliResult p = runProgram("--batch - --json", "d,Le\n500,4.5\n100,4\n");
     EXPECT_EQ(p.status, kExitInsufficient);
     EXPECT_EQ(p.err, "valdrin-cli: 2 rows: 1 found, 1 insufficient\n");
     EXPECT_TRUE(p.out.starts_with(R"({"line":2,"outcome":"found","display":"44mm",)")) << p.out;
@@ -141,7 +128,7 @@ TEST(Program, BatchFromStandardInput)
 
 TEST(Program, Gb18030FromStandardInput)
 {
-    const Process p = runProgram("--batch -", readFile(VALDRIN_CLI_DATA_DIR "/columns_gb18030.csv"));
+    const CliResult p = runProgram("--batch -", readFile(VALDRIN_CLI_DATA_DIR "/columns_gb18030.csv"));
     EXPECT_EQ(p.status, kExitUsage);  // one row of the fixture is malformed
     EXPECT_EQ(p.out, readFile(VALDRIN_CLI_DATA_DIR "/columns.out.csv"));
     EXPECT_TRUE(p.err.starts_with("valdrin-cli: standard input is not UTF-8; read as GB18030\n")) << p.err;

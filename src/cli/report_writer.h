@@ -1,0 +1,57 @@
+#pragma once
+// The calculation report and the capacity curve as files, beside the command line's
+// output: PDF (through the PDF maker module), HTML and SVG.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "column_run.h"
+#include "pdf_module.h"
+#include "report/build_report.h"
+
+namespace valdrin::cli {
+
+enum class ReportKind {
+    Pdf,       // the report, A4
+    Html,      // the report, one self-contained page
+    CurveSvg,  // the capacity curve alone
+};
+
+// The kind a file name asks for by its suffix: .pdf, .html or .htm, .svg (any case).
+std::optional<ReportKind> reportKindOf(std::string_view path);
+
+// What became of one file that was asked for.
+struct FileOutcome {
+    enum class State { NotAsked, Written, NoDesign, NotWritten };
+    State state = State::NotAsked;
+    std::string file;   // the file's name as the output shows it
+    std::string error;  // NoDesign, NotWritten: why, e.g. "Cannot write KZ1.pdf: ..."
+};
+
+// The files of one run: its report and its curve.
+struct ReportFiles {
+    FileOutcome report;
+    FileOutcome chart;
+};
+
+class ReportWriter {
+public:
+    // Every report of this writer says it was generated now.
+    ReportWriter();
+
+    // The report of a run with this member mark (may be empty), or nothing with why in
+    // error when the run has none: no calculation, one that ended in an error, a check.
+    std::optional<report::Report> reportOf(const RunReport& run, const std::string& mark, std::string& error) const;
+
+    // Writes the report (or its curve) in this kind to path; without replace an existing
+    // file is kept and the outcome says so. shownName is the file's name in outcome.file.
+    FileOutcome write(const report::Report& report, ReportKind kind, const std::string& path, bool replace,
+                      std::string shownName);
+
+private:
+    report::ReportHeader header_;
+    PdfModule pdf_;
+};
+
+}  // namespace valdrin::cli

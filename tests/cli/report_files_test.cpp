@@ -1,0 +1,252 @@
+// Reports from the command line: the files of a single run, one per batch row, their
+// names, the failures that must not pass as success, and the real program's PDF.
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "cli/atomic_write.h"
+#include "cli/csv_reader.h"
+#include "cli/exit_status.h"
+#include "cli/report_names.h"
+#include "cli_run.h"
+#include "failure/failure.h"
+
+using namespace valdrin::cli;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A fresh folder per test, removed afterwards.
+class ReportFiles : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = fs::path(testing::TempDir()) / ("valdrin_reports_" + std::to_string(getpid()) + "_" + test->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string at(const std::string& name) const { return (dir_ / name).string(); }
+    std::vector<std::string> filesInFolder(const fs::path& folder) const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        std::ranges::sort(names);
+        return names;
+    }
+    std::string batchFile(const std::string& csv) const
+    {
+        std::ofstream(at("batch.csv"), std::ios::binary) << csv;
+        return at("batch.csv");
+    }
+
+    fs::path dir_;
+};
+
+// The fourteen numbers of the results as the text output prints them ("5013.2", ...).
+std::vector<std::string> resultNumbers(const std::string& textOutput)
+{
+    std::vector<std::string> numbers;
+    std::istringstream lines(textOutput);
+    std::string line;
+    std::getline(lines, line);  // the thickness
+    while (std::getline(lines, line)) {
+        const auto first = line.find_first_of("0123456789", line.find_first_of("=:"));
+        numbers.push_back(line.substr(first, line.find_first_not_of("0123456789.", first) - first));
+    }
+    return numbers;
+}
+
+TEST_F(ReportFiles, SingleRunWritesTheReportAndTheCurveBesideItsOutput)
+{
+    std::ofstream(at("r.html")) << "an older report";
+    const CliResult r = runCliInProcess(
+        {"--report", at("r.html"), "--chart", at("c.SVG"), "--title", "KZ1 <3层>", "--json"});
+    ASSERT_EQ(r.status, kExitFound) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_NE(r.out.find(",\"report\":\"" + at("r.html") + "\",\"chart\":\"" + at("c.SVG") + "\"}\n"),
+              std::string::npos);
+
+    const std::string html = readFile(at("r.html"));
+    EXPECT_NE(html.find("钢管混凝土单肢柱壁厚计算书"), std::string::npos);
+    EXPECT_NE(html.find("KZ1 &lt;3层&gt;"), std::string::npos);
+    const std::vector<std::string> numbers = resultNumbers(runCliInProcess({}).out);
+    ASSERT_EQ(numbers.size(), 14u);
+    for (const std::string& number : numbers)
+        EXPECT_NE(html.find(number), std::string::npos) << number;
+    EXPECT_NE(readFile(at("c.SVG")).find("<svg"), std::string::npos);
+    EXPECT_EQ(filesInFolder(dir_), (std::vector<std::string>{"c.SVG", "r.html"}));  // no temporary file left
+}
+
+TEST_F(ReportFiles, ARunWithoutADesignHasNoReportAndSaysWhy)
+{
+    const CliResult invalid = runCliInProcess({"--d", "5x", "--report", at("r.html"), "--chart", at("c.svg"), "--json"});
+    EXPECT_EQ(invalid.status, kExitInvalid);
+    EXPECT_EQ(invalid.err, "valdrin-cli: no report: Invalid floating point operation\n");
+    EXPECT_NE(invalid.out.find("\"reportError\":\"Invalid floating point operation\","
+                               "\"chartError\":\"Invalid floating point operation\"}"),
+              std::string::npos);
+    EXPECT_TRUE(filesInFolder(dir_).empty());
+
+    // No thickness below the radius: still a report, that says so.
+    const CliResult insufficient = runCliInProcess({"--d", "100", "--le", "4", "--n", "500", "--m", "10", "--report", at("r.html")});
+    EXPECT_EQ(insufficient.status, kExitInsufficient);
+    EXPECT_NE(readFile(at("r.html")).find("截面不够"), std::string::npos);
+}
+
+TEST_F(ReportFiles, AFileThatCannotBeWrittenIsAnErrorAndTheOutputStaysWhole)
+{
+    const CliResult missing = runCliInProcess({"--report", at("no/such/r.html")});
+    EXPECT_EQ(missing.status, kExitReportFailure);
+    EXPECT_EQ(missing.err, "valdrin-cli: Cannot write " + at("no/such/r.html") + ": No such file or directory\n");
+    EXPECT_EQ(missing.out, runCliInProcess({}).out);
+
+    fs::create_directory(at("taken.html"));
+    const CliResult onFolder = runCliInProcess({"--report", at("taken.html")});
+    EXPECT_EQ(onFolder.status, kExitReportFailure);
+    EXPECT_EQ(onFolder.err, "valdrin-cli: Cannot write " + at("taken.html") + ": Is a directory\n");
+    EXPECT_EQ(filesInFolder(dir_), std::vector<std::string>{"taken.html"});
+}
+
+TEST_F(ReportFiles, BatchWritesOneReportPerDesignAndNeverOverAFile)
+{
+    fs::create_directory(at("out"));
+    std::ofstream(at("out/KZ9.html")) << "kept";
+    const std::string csv = batchFile(
+        "Mark,d,N\n"
+        "KZ1,500,5000\n"
+        "KZ1,600,6000\n"    // the same mark again: the first file stays
+        ",700,8000\n"       // no mark: named after its line
+        "KZ2,x,1\n"         // invalid: no report
+        "../KZ3,500,100\n"  // a mark that is not a plain name
+        "KZ9,500,5000\n");  // a file that was there before
+    const CliResult r = runCliInProcess({"--batch", csv, "--report-dir", at("out"), "--report-format", "html"});
+    EXPECT_EQ(r.status, kExitReportFailure);
+    const std::string exists = ": the file already exists and is left as it is\n";
+    EXPECT_EQ(r.err, "valdrin-cli: batch line 3: Cannot write " + at("out") + "/KZ1.html" + exists +
+                         "valdrin-cli: batch line 7: Cannot write " + at("out") + "/KZ9.html" + exists +
+                         "valdrin-cli: 6 rows: 5 found, 1 invalid\n");
+    EXPECT_EQ(filesInFolder(at("out")), (std::vector<std::string>{"KZ1.html", "KZ9.html", "_KZ3.html", "line-4.html"}));
+    EXPECT_EQ(readFile(at("out/KZ9.html")), "kept");
+    EXPECT_NE(readFile(at("out/KZ1.html")).find("44 mm"), std::string::npos);  // from line 2, not line 3
+
+    CsvReader reader(r.out);
+    CsvRecord row;
+    ASSERT_TRUE(reader.next(row));
+    ASSERT_EQ(row[row.count - 2], "report");
+    ASSERT_EQ(row[row.count - 1], "reportError");
+    const std::vector<std::pair<std::string, std::string>> expected{
+        {"KZ1.html", ""},
+        {"", "Cannot write " + at("out") + "/KZ1.html: the file already exists and is left as it is"},
+        {"line-4.html", ""},
+        {"", "Invalid floating point operation"},
+        {"_KZ3.html", ""},
+        {"", "Cannot write " + at("out") + "/KZ9.html: the file already exists and is left as it is"}};
+    for (const auto& [file, error] : expected) {
+        ASSERT_TRUE(reader.next(row));
+        EXPECT_EQ(row[row.count - 2], file) << "line " << row.line;
+        EXPECT_EQ(row[row.count - 1], error) << "line " << row.line;
+    }
+}
+
+TEST_F(ReportFiles, BatchJsonAndAMissingFolder)
+{
+    fs::create_directory(at("out"));
+    const std::string csv = batchFile("id,d\nA-1,500\nA-2,500,1\n");
+    const CliResult json = runCliInProcess({"--batch", csv, "--json", "--report-dir", at("out"), "--report-format", "html"});
+    EXPECT_EQ(json.status, kExitUsage);  // the malformed row
+    EXPECT_NE(json.out.find(",\"report\":\"A-1.html\"}\n"), std::string::npos);
+    EXPECT_NE(json.out.find("\"outcome\":\"malformed\",\"error\":\"3 fields where the header has 2\","
+                            "\"reportError\":\"the row is malformed\"}\n"),
+              std::string::npos);
+
+    const CliResult missing = runCliInProcess({"--batch", csv, "--report-dir", at("none")});
+    EXPECT_EQ(missing.status, kExitReportFailure);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(missing.err, "valdrin-cli: report folder '" + at("none") + "': No such file or directory\n");
+}
+
+TEST_F(ReportFiles, AtomicWriteReplacesOnlyWhenAsked)
+{
+    const std::string path = at("f.txt");
+    writeFileAtomically(path, "one", false);
+    writeFileAtomically(path, "two", true);
+    EXPECT_EQ(readFile(path), "two");
+    try {
+        writeFileAtomically(path, "three", false);
+        FAIL() << "an existing file was replaced";
+    } catch (const valdrin::Failure& e) {
+        EXPECT_EQ(e.kind(), valdrin::FailureKind::FileNotWritten);
+    }
+    EXPECT_EQ(readFile(path), "two");
+    EXPECT_EQ(filesInFolder(dir_), std::vector<std::string>{"f.txt"});
+    struct stat info{};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);  // as any new file, not the temporary file's 0600
+}
+
+struct Stem {
+    const char* mark;
+    const char* stem;
+};
+
+void PrintTo(const Stem& c, std::ostream* os) { *os << '"' << c.mark << '"'; }
+class ReportFileStems : public testing::TestWithParam<Stem> {};
+
+TEST_P(ReportFileStems, AreSinglePlainFileNames)
+{
+    EXPECT_EQ(reportFileStem(GetParam().mark, 12), GetParam().stem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, ReportFileStems,
+    testing::Values(Stem{"KZ1", "KZ1"}, Stem{"3层 KZ-1", "3层 KZ-1"}, Stem{"", "line-12"}, Stem{"..", "line-12"},
+                    Stem{".hidden", "hidden"}, Stem{"a/b\\c", "a_b_c"}, Stem{"/", "line-12"},
+                    Stem{"../../etc/passwd", "_.._etc_passwd"}, Stem{"KZ1. ", "KZ1"}, Stem{"tab\there", "tab_here"},
+                    Stem{"a:b*c?\"<>|", "a_b_c_____"}));
+
+TEST(ReportFileStem, LongMarksAreCutAtACharacterBoundary)
+{
+    std::string mark;
+    for (int i = 0; i < 100; ++i)
+        mark += "钢";  // 3 bytes each
+    const std::string stem = reportFileStem(mark, 1);
+    EXPECT_EQ(stem.size(), 198u);
+    EXPECT_EQ(stem, mark.substr(0, 198));
+}
+
+// The real program: the PDF comes from the module, which only PDFs load.
+TEST_F(ReportFiles, ProgramWritesAPdfAndLoadsQtOnlyForIt)
+{
+    const CliResult pdf = runProgram("--report '" + at("r.pdf") + "' --title KZ1");
+    ASSERT_EQ(pdf.status, kExitFound) << pdf.err;
+    EXPECT_EQ(pdf.err, "");
+    ASSERT_EQ(std::system(("pdftotext -q '" + at("r.pdf") + "' '" + at("r.txt") + "'").c_str()), 0);
+    const std::string text = readFile(at("r.txt"));
+    EXPECT_NE(text.find("KZ1"), std::string::npos);
+    for (const std::string& number : resultNumbers(pdf.out))
+        EXPECT_NE(text.find(number), std::string::npos) << number;
+
+    auto loadsQt = [](const std::string& arguments) {
+        ::setenv("LD_DEBUG", "files", 1);  // the loader names every library it opens
+        const CliResult r = runProgram(arguments);
+        ::unsetenv("LD_DEBUG");
+        return r.err.find("libQt6Gui") != std::string::npos;
+    };
+    EXPECT_TRUE(loadsQt("--report '" + at("again.pdf") + "'"));
+    EXPECT_FALSE(loadsQt(""));
+    EXPECT_FALSE(loadsQt("--report '" + at("r.html") + "' --chart '" + at("c.svg") + "'"));
+}
+
+}  // namespace
