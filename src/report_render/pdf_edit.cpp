@@ -68,6 +68,18 @@ QByteArray PdfEdit::object(int n) const
     return pdf_.mid(s.begin, s.end - s.begin);
 }
 
+bool PdfEdit::objectStartsWith(int n, QByteArrayView prefix) const
+{
+    if (const auto r = replaced_.find(n); r != replaced_.end())
+        return r->second.startsWith(prefix);
+    const auto it = offsets_.find(n);
+    if (it == offsets_.end())
+        return false;
+    const QByteArray head = QByteArray::number(n) + " 0 obj\n";
+    return QByteArrayView(pdf_).sliced(it->second).startsWith(head) &&
+           QByteArrayView(pdf_).sliced(it->second + head.size()).startsWith(prefix);
+}
+
 void PdfEdit::replaceObject(int n, const QByteArray& text)
 {
     if (!offsets_.count(n))

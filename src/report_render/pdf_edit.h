@@ -16,6 +16,8 @@ public:
     int objectCount() const { return static_cast<int>(offsets_.size()); }
     // The text between "n 0 obj\n" and "endobj" (empty for a free or missing object).
     QByteArray object(int n) const;
+    // Whether that text begins with prefix, without copying it (streams can be large).
+    bool objectStartsWith(int n, QByteArrayView prefix) const;
     // Replaces that text.
     void replaceObject(int n, const QByteArray& body);
 

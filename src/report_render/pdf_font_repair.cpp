@@ -14,60 +14,29 @@ namespace {
 
 using CodeMap = std::map<char16_t, char16_t>;
 
-// For every drawn character whose glyph the face also maps from a lower code point that
-// was not drawn: that lower code point -> the drawn character. Code points beyond the
-// Basic Multilingual Plane take no part: the writer names glyphs only from within it.
-CodeMap misnamedCodePoints(const QString& drawnText, const QList<QRawFont>& faces)
-{
-    std::set<char16_t> drawn;
-    for (QChar c : drawnText)
-        if (!c.isSurrogate())
-            drawn.insert(c.unicode());
-    QString plane;
-    for (char32_t u = 1; u < 0x10000; ++u)
-        if (u < 0xD800 || u > 0xDFFF)
-            plane += QChar(static_cast<char16_t>(u));
-
-    CodeMap misnamed;
-    for (const QRawFont& face : faces) {
-        if (!face.isValid())
-            continue;
-        const QList<quint32> glyphs = face.glyphIndexesForString(plane);
-        std::unordered_map<quint32, char16_t> lowest;  // glyph -> the code point the writer names it by
-        for (qsizetype i = 0; i < plane.size() && i < glyphs.size(); ++i)
-            if (glyphs[i] != 0)
-                lowest.try_emplace(glyphs[i], plane[i].unicode());
-        for (char16_t c : drawn) {
-            const QList<quint32> g = face.glyphIndexesForString(QString(QChar(c)));
-            if (g.isEmpty() || g[0] == 0)
-                continue;
-            const auto named = lowest.find(g[0]);
-            if (named != lowest.end() && named->second != c && !drawn.count(named->second))
-                misnamed.try_emplace(named->second, c);
-        }
-    }
-    return misnamed;
-}
-
 QByteArray hex4(unsigned v) { return QByteArray::number(v, 16).toUpper().rightJustified(4, '0'); }
 
-// Rewrites a ToUnicode CMap's mappings as bfchar entries, with the misnamed code points
-// replaced. Returns the CMap unchanged when nothing is misnamed.
-QByteArray repairedCMap(const QByteArray& cmap, const CodeMap& misnamed)
+// The bfrange mappings of a ToUnicode CMap: code -> destination (4 hex digits for a
+// character of the Basic Multilingual Plane), and where their block lies in the CMap.
+struct CMapMappings {
+    qsizetype blockStart = -1, blockEnd = -1;
+    std::vector<std::pair<unsigned, QByteArray>> entries;
+};
+
+CMapMappings parseCMap(const QByteArray& cmap)
 {
+    CMapMappings parsed;
     const qsizetype begin = cmap.indexOf("beginbfrange");
     const qsizetype end = cmap.lastIndexOf("endbfrange");
     if (begin < 0 || end < 0)
-        return cmap;
-    const qsizetype blockStart = cmap.lastIndexOf('\n', begin) + 1;  // the count before "beginbfrange"
-    const qsizetype blockEnd = end + static_cast<qsizetype>(sizeof "endbfrange" - 1);
+        return parsed;
+    parsed.blockStart = cmap.lastIndexOf('\n', begin) + 1;  // the count before "beginbfrange"
+    parsed.blockEnd = end + static_cast<qsizetype>(sizeof "endbfrange" - 1);
 
     // <lo> <hi> <dst>  or  <lo> <hi> [<dst> <dst> ...]
     static const QRegularExpression range(QStringLiteral("<([0-9A-Fa-f]+)>\\s*<([0-9A-Fa-f]+)>\\s*(\\[[^\\]]*\\]|<[0-9A-Fa-f]+>)"));
     static const QRegularExpression token(QStringLiteral("<([0-9A-Fa-f]+)>"));
-    std::vector<std::pair<unsigned, QByteArray>> entries;  // code -> destination hex
-    bool changed = false;
-    const QString text = QString::fromLatin1(cmap.mid(blockStart, blockEnd - blockStart));
+    const QString text = QString::fromLatin1(cmap.mid(parsed.blockStart, parsed.blockEnd - parsed.blockStart));
     for (auto m = range.globalMatch(text); m.hasNext();) {
         const auto r = m.next();
         const unsigned lo = r.captured(1).toUInt(nullptr, 16), hi = r.captured(2).toUInt(nullptr, 16);
@@ -81,27 +50,79 @@ QByteArray repairedCMap(const QByteArray& cmap, const CodeMap& misnamed)
             for (unsigned code = lo; code <= hi; ++code)
                 dsts.push_back(hex4(first + (code - lo)));
         }
-        for (unsigned i = 0; i < dsts.size() && lo + i <= hi; ++i) {
-            QByteArray d = dsts[i];
-            if (d.size() == 4)
-                if (const auto it = misnamed.find(static_cast<char16_t>(d.toUInt(nullptr, 16))); it != misnamed.end()) {
-                    d = hex4(it->second);
-                    changed = true;
-                }
-            entries.emplace_back(lo + i, d);
-        }
+        for (unsigned i = 0; i < dsts.size() && lo + i <= hi; ++i)
+            parsed.entries.emplace_back(lo + i, dsts[i]);
     }
+    return parsed;
+}
+
+// The characters the mappings name glyphs by (Basic Multilingual Plane only).
+void addNamedCharacters(const CMapMappings& mappings, std::set<char16_t>& named)
+{
+    for (const auto& [code, destination] : mappings.entries)
+        if (destination.size() == 4)
+            named.insert(static_cast<char16_t>(destination.toUInt(nullptr, 16)));
+}
+
+// The writer names a glyph by the lowest code point the face maps to it. A named code
+// point that was never drawn is such a lower code point of a drawn character with the
+// same glyph: named code point -> that drawn character.
+CodeMap misnamedCodePoints(const QString& drawnText, const std::set<char16_t>& named, const QList<QRawFont>& faces)
+{
+    std::set<char16_t> drawn;
+    for (QChar c : drawnText)
+        if (!c.isSurrogate())
+            drawn.insert(c.unicode());
+    QString suspects, drawnChars;
+    for (char16_t u : named)
+        if (!drawn.count(u) && (u < 0xD800 || u > 0xDFFF))
+            suspects += QChar(u);
+    if (suspects.isEmpty())
+        return {};
+    for (char16_t c : drawn)
+        drawnChars += QChar(c);
+
+    CodeMap misnamed;
+    for (const QRawFont& face : faces) {
+        if (!face.isValid())
+            continue;
+        const QList<quint32> drawnGlyphs = face.glyphIndexesForString(drawnChars);
+        std::unordered_map<quint32, char16_t> byGlyph;  // glyph -> the lowest drawn character with it
+        for (qsizetype i = 0; i < drawnChars.size() && i < drawnGlyphs.size(); ++i)
+            if (drawnGlyphs[i] != 0)
+                byGlyph.try_emplace(drawnGlyphs[i], drawnChars[i].unicode());
+        const QList<quint32> suspectGlyphs = face.glyphIndexesForString(suspects);
+        for (qsizetype i = 0; i < suspects.size() && i < suspectGlyphs.size(); ++i)
+            if (const auto it = byGlyph.find(suspectGlyphs[i]); suspectGlyphs[i] != 0 && it != byGlyph.end())
+                misnamed.try_emplace(suspects[i].unicode(), it->second);
+    }
+    return misnamed;
+}
+
+// Rewrites a ToUnicode CMap's mappings as bfchar entries, with the misnamed code points
+// replaced. Returns the CMap unchanged when nothing is misnamed.
+QByteArray repairedCMap(const QByteArray& cmap, CMapMappings mappings, const CodeMap& misnamed)
+{
+    bool changed = false;
+    for (auto& [code, destination] : mappings.entries)
+        if (destination.size() == 4)
+            if (const auto it = misnamed.find(static_cast<char16_t>(destination.toUInt(nullptr, 16))); it != misnamed.end()) {
+                destination = hex4(it->second);
+                changed = true;
+            }
     if (!changed)
         return cmap;
-    QByteArray mappings;
+    const auto& entries = mappings.entries;
+    QByteArray out;
     for (std::size_t i = 0; i < entries.size(); i += 100) {  // at most 100 entries per block
         const std::size_t n = std::min<std::size_t>(100, entries.size() - i);
-        mappings += QByteArray::number(static_cast<qulonglong>(n)) + " beginbfchar\n";
+        out += QByteArray::number(static_cast<qulonglong>(n)) + " beginbfchar\n";
         for (std::size_t j = i; j < i + n; ++j)
-            mappings += "<" + hex4(entries[j].first) + "> <" + entries[j].second + ">\n";
-        mappings += "endbfchar\n";
+            out += "<" + hex4(entries[j].first) + "> <" + entries[j].second + ">\n";
+        out += "endbfchar\n";
     }
-    return cmap.left(blockStart) + mappings + cmap.mid(blockEnd).mid(cmap.mid(blockEnd).startsWith('\n') ? 1 : 0);
+    const QByteArray rest = cmap.mid(mappings.blockEnd);
+    return cmap.left(mappings.blockStart) + out + rest.mid(rest.startsWith('\n') ? 1 : 0);
 }
 
 int reference(const QByteArray& object, const char* key)
@@ -131,12 +152,18 @@ QByteArray streamData(const QByteArray& object)
 QByteArray repairEmbeddedFonts(const QByteArray& pdf, const QString& drawnText, const QList<QRawFont>& faces)
 {
     PdfEdit edit(pdf);
-    const CodeMap misnamed = misnamedCodePoints(drawnText, faces);
     static const QRegularExpression fontName(QStringLiteral("/FontName /([^\\s/<>\\[\\]()]+)"));
+    struct TextMapping {
+        int object;
+        QByteArray cmap;
+        CMapMappings mappings;
+    };
+    std::vector<TextMapping> textMappings;
+    std::set<char16_t> named;
     for (int n = 0; n < edit.objectCount(); ++n) {
-        const QByteArray font = edit.object(n);
-        if (!font.startsWith("<< /Type /Font\n/Subtype /Type0"))
+        if (!edit.objectStartsWith(n, "<< /Type /Font\n/Subtype /Type0"))
             continue;
+        const QByteArray font = edit.object(n);
         const int descendant = reference(font, "/DescendantFonts");
         const int toUnicode = reference(font, "/ToUnicode");
         if (descendant < 0)
@@ -149,13 +176,20 @@ QByteArray repairEmbeddedFonts(const QByteArray& pdf, const QString& drawnText, 
             edit.replaceObject(n, withBaseFont(font, tagged));
             edit.replaceObject(descendant, withBaseFont(cidFont, tagged));
         }
-        if (toUnicode >= 0 && !misnamed.empty()) {
-            const QByteArray cmap = streamData(edit.object(toUnicode));
-            const QByteArray repaired = repairedCMap(cmap, misnamed);
-            if (repaired != cmap)
-                edit.replaceObject(toUnicode, streamWith(repaired));
+        if (toUnicode >= 0) {
+            TextMapping mapping{toUnicode, streamData(edit.object(toUnicode)), {}};
+            mapping.mappings = parseCMap(mapping.cmap);
+            addNamedCharacters(mapping.mappings, named);
+            textMappings.push_back(std::move(mapping));
         }
     }
+    const CodeMap misnamed = misnamedCodePoints(drawnText, named, faces);
+    if (!misnamed.empty())
+        for (TextMapping& m : textMappings) {
+            const QByteArray repaired = repairedCMap(m.cmap, std::move(m.mappings), misnamed);
+            if (repaired != m.cmap)
+                edit.replaceObject(m.object, streamWith(repaired));
+        }
     return edit.result();
 }
 

@@ -28,12 +28,14 @@ for f in ./usr/bin/valdrin ./usr/bin/valdrin-cli ./usr/share/applications/org.va
          ./usr/share/doc/valdrin/copyright ./usr/share/doc/valdrin/changelog.gz; do
   grep -qx "$f" <<<"$contents" || fail "package lacks $f"
 done
+grep -q '^\./usr/lib/.*valdrin/valdrin-report-pdf\.so$' <<<"$contents" || fail "package lacks the PDF maker"
 
 # Stripped binaries.
 dpkg-deb -x "$deb" "$out/tree"
 for exe in valdrin valdrin-cli; do
   file "$out/tree/usr/bin/$exe" | grep -q ", stripped" || fail "$exe is not stripped"
 done
+file "$(find "$out/tree/usr/lib" -name valdrin-report-pdf.so)" | grep -q ", stripped" || fail "the PDF maker is not stripped"
 
 if command -v lintian >/dev/null; then
   report=$(lintian --allow-root --fail-on error,warning "$deb") || fail "lintian: $report"

@@ -28,6 +28,10 @@ expected=(
 for size in 16 24 32 48 64 128 256; do
   expected+=(share/icons/hicolor/${size}x${size}/apps/$id.png)
 done
+# valdrin-cli's PDF maker, in the library folder of this configuration.
+module=$(cd "$usr" && find lib* -path '*/valdrin/valdrin-report-pdf.so' 2>/dev/null | head -n 1)
+[ -n "$module" ] || fail "missing the PDF maker valdrin/valdrin-report-pdf.so"
+expected+=("$module")
 for f in "${expected[@]}"; do
   [ -s "$usr/$f" ] || fail "missing $f"
 done
@@ -48,6 +52,9 @@ appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml" >/dev/null
 grep -q "<release version=\"$version\"" "$usr/share/metainfo/$id.metainfo.xml" || fail "metainfo without release $version"
 
 [ "$("$usr/bin/valdrin-cli" --version)" = "valdrin-cli $version" ] || fail "valdrin-cli --version"
+# The installed valdrin-cli finds its PDF maker.
+"$usr/bin/valdrin-cli" --report "$root/report.pdf" >/dev/null || fail "the installed valdrin-cli writes no PDF"
+pdftotext "$root/report.pdf" - | grep -q "钢管混凝土单肢柱壁厚计算书" || fail "the installed valdrin-cli's PDF lacks its title"
 # --version answers before any window or display is needed.
 [ "$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=none "$usr/bin/valdrin" --version)" = "valdrin $version" ] ||
   fail "valdrin --version"
