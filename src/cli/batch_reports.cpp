@@ -26,7 +26,7 @@ std::optional<std::size_t> markColumn(const CsvRecord& header)
 
 BatchReports::BatchReports(const Options& options, const CsvRecord& header)
     : folder_(*options.reportDir), suffix_(options.htmlReports ? ".html" : ".pdf"),
-      kind_(options.htmlReports ? ReportKind::Html : ReportKind::Pdf), title_(options.title.value_or("")),
+      format_(options.htmlReports ? report::ReportFormat::Html : report::ReportFormat::Pdf), title_(options.title.value_or("")),
       markColumn_(markColumn(header))
 {
 }
@@ -39,7 +39,7 @@ FileOutcome BatchReports::write(const CsvRecord& row, const RunReport& run)
     if (!built)
         return {FileOutcome::State::NoDesign, {}, why};
     const std::string name = reportFileStem(mark, row.line) + suffix_;
-    return writer_.write(*built, kind_, folder_ + "/" + name, false, name);
+    return writer_.write(*built, format_, folder_ + "/" + name, false, name);
 }
 
 std::string reportFolderProblem(const std::string& folder)

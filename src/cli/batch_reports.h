@@ -22,7 +22,7 @@ public:
 private:
     std::string folder_;
     std::string suffix_;
-    ReportKind kind_;
+    report::ReportFormat format_;
     std::string title_;
     std::optional<std::size_t> markColumn_;
     ReportWriter writer_;

@@ -41,7 +41,7 @@ ReportFiles writeRunFiles(const Options& options, const RunReport& run, OutputBu
     auto writeOne = [&](const std::optional<std::string>& path, FileOutcome& file) {
         if (!path)
             return;
-        file = writer.write(*built, *reportKindOf(*path), *path, true, *path);
+        file = writer.write(*built, *report::reportFormatOf(*path), *path, true, *path);
         if (file.state == FileOutcome::State::NotWritten) {
             errors << "valdrin-cli: " << file.error << '\n';
             status = std::max(status, kExitReportFailure);

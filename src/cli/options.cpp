@@ -110,9 +110,9 @@ ParsedOptions parseOptions(std::span<const std::string_view> args)
         return fail("--encoding needs --batch");
     if (o.excel && (!o.batch || o.json))
         return fail("--excel needs --batch and CSV output");
-    if (const auto kind = o.report ? reportKindOf(*o.report) : std::nullopt; o.report && (!kind || *kind == ReportKind::CurveSvg))
+    if (const auto kind = o.report ? report::reportFormatOf(*o.report) : std::nullopt; o.report && (!kind || *kind == report::ReportFormat::CurveSvg))
         return fail("--report needs a file name ending in .pdf or .html, not '" + *o.report + "'");
-    if (o.chart && reportKindOf(*o.chart) != ReportKind::CurveSvg)
+    if (o.chart && report::reportFormatOf(*o.chart) != report::ReportFormat::CurveSvg)
         return fail("--chart needs a file name ending in .svg, not '" + *o.chart + "'");
     if ((o.report || o.chart) && o.batch)
         return fail("with --batch, --report-dir writes the reports (--report and --chart are for a single run)");

@@ -2,9 +2,8 @@
 
 #include <ctime>
 
-#include "atomic_write.h"
 #include "failure/failure.h"
-#include "letter_case.h"
+#include "report/atomic_write.h"
 #include "report/chart_layout.h"
 #include "report/html_report.h"
 #include "report/svg_chart.h"
@@ -22,23 +21,7 @@ report::GenerationTime now()
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min};
 }
 
-bool endsWith(std::string_view path, std::string_view suffix)
-{
-    return path.size() > suffix.size() && sameLetters(path.substr(path.size() - suffix.size()), suffix);
-}
-
 }  // namespace
-
-std::optional<ReportKind> reportKindOf(std::string_view path)
-{
-    if (endsWith(path, ".pdf"))
-        return ReportKind::Pdf;
-    if (endsWith(path, ".html") || endsWith(path, ".htm"))
-        return ReportKind::Html;
-    if (endsWith(path, ".svg"))
-        return ReportKind::CurveSvg;
-    return std::nullopt;
-}
 
 ReportWriter::ReportWriter() : header_{std::string("Valdrin ") + kVersion, now(), {}} {}
 
@@ -59,25 +42,25 @@ std::optional<report::Report> ReportWriter::reportOf(const RunReport& run, const
     return std::nullopt;
 }
 
-FileOutcome ReportWriter::write(const report::Report& report, ReportKind kind, const std::string& path, bool replace,
+FileOutcome ReportWriter::write(const report::Report& report, report::ReportFormat format, const std::string& path, bool replace,
                                 std::string shownName)
 {
     FileOutcome outcome;
     outcome.file = std::move(shownName);
     try {
         std::string bytes;
-        switch (kind) {
-        case ReportKind::Pdf: {
+        switch (format) {
+        case report::ReportFormat::Pdf: {
             std::string error;
             report::PdfMaker* maker = pdf_.maker(error);
             if (!maker || !maker->makePdf(report, bytes, error))
                 throw Failure(FailureKind::FileNotWritten, path + ": " + error);
             break;
         }
-        case ReportKind::Html: bytes = report::reportHtml(report); break;
-        case ReportKind::CurveSvg: bytes = report::chartSvgDocument(report::layoutChart(report.curve)); break;
+        case report::ReportFormat::Html: bytes = report::reportHtml(report); break;
+        case report::ReportFormat::CurveSvg: bytes = report::chartSvgDocument(report::layoutChart(report.curve)); break;
         }
-        writeFileAtomically(path, bytes, replace);
+        report::writeFileAtomically(path, bytes, replace);
         outcome.state = FileOutcome::State::Written;
     } catch (const Failure& e) {
         outcome.state = FileOutcome::State::NotWritten;

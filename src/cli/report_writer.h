@@ -9,17 +9,9 @@
 #include "column_run.h"
 #include "pdf_module.h"
 #include "report/build_report.h"
+#include "report/report_format.h"
 
 namespace valdrin::cli {
-
-enum class ReportKind {
-    Pdf,       // the report, A4
-    Html,      // the report, one self-contained page
-    CurveSvg,  // the capacity curve alone
-};
-
-// The kind a file name asks for by its suffix: .pdf, .html or .htm, .svg (any case).
-std::optional<ReportKind> reportKindOf(std::string_view path);
 
 // What became of one file that was asked for.
 struct FileOutcome {
@@ -44,9 +36,9 @@ public:
     // error when the run has none: no calculation, one that ended in an error, a check.
     std::optional<report::Report> reportOf(const RunReport& run, const std::string& mark, std::string& error) const;
 
-    // Writes the report (or its curve) in this kind to path; without replace an existing
+    // Writes the report (or its curve) in this format to path; without replace an existing
     // file is kept and the outcome says so. shownName is the file's name in outcome.file.
-    FileOutcome write(const report::Report& report, ReportKind kind, const std::string& path, bool replace,
+    FileOutcome write(const report::Report& report, report::ReportFormat format, const std::string& path, bool replace,
                       std::string shownName);
 
 private:

@@ -1,8 +1,8 @@
 #include "report_files.h"
 
-#include <QFileInfo>
+#include <QFile>
 
-#include "atomic_file.h"
+#include "report/atomic_write.h"
 #include "report/chart_layout.h"
 #include "report/html_report.h"
 #include "report/svg_chart.h"
@@ -12,14 +12,7 @@ namespace valdrin::report_render {
 
 std::optional<ReportFormat> reportFormatOf(const QString& path)
 {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("pdf"))
-        return ReportFormat::Pdf;
-    if (suffix == QLatin1String("html") || suffix == QLatin1String("htm"))
-        return ReportFormat::Html;
-    if (suffix == QLatin1String("svg"))
-        return ReportFormat::CurveSvg;
-    return std::nullopt;
+    return report::reportFormatOf(QFile::encodeName(path).toStdString());
 }
 
 QByteArray reportBytes(const report::Report& report, ReportFormat format)
@@ -34,7 +27,8 @@ QByteArray reportBytes(const report::Report& report, ReportFormat format)
 
 void writeReport(const report::Report& report, ReportFormat format, const QString& path)
 {
-    writeFileAtomically(path, reportBytes(report, format));
+    const QByteArray bytes = reportBytes(report, format);
+    report::writeFileAtomically(QFile::encodeName(path).toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), true);
 }
 
 }  // namespace valdrin::report_render

@@ -7,16 +7,13 @@
 #include <optional>
 
 #include "report/report.h"
+#include "report/report_format.h"
 
 namespace valdrin::report_render {
 
-enum class ReportFormat {
-    Pdf,       // the report, A4
-    Html,      // the report, one self-contained page
-    CurveSvg,  // the capacity curve alone
-};
+using report::ReportFormat;
 
-// The format a file name asks for by its suffix: .pdf, .html or .htm, .svg (any case).
+// report::reportFormatOf for a file name as Qt holds it.
 std::optional<ReportFormat> reportFormatOf(const QString& path);
 
 // The file's bytes. Needs a QGuiApplication for the PDF.

@@ -10,14 +10,15 @@
 #include <filesystem>
 #include <string>
 
-#include "cli/atomic_write.h"
 #include "cli/csv_reader.h"
 #include "cli/exit_status.h"
 #include "cli/report_names.h"
 #include "cli_run.h"
 #include "failure/failure.h"
+#include "report/atomic_write.h"
 
 using namespace valdrin::cli;
+using valdrin::report::writeFileAtomically;
 namespace fs = std::filesystem;
 
 namespace {

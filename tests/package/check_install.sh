@@ -54,7 +54,8 @@ grep -q "<release version=\"$version\"" "$usr/share/metainfo/$id.metainfo.xml" |
 [ "$("$usr/bin/valdrin-cli" --version)" = "valdrin-cli $version" ] || fail "valdrin-cli --version"
 # The installed valdrin-cli finds its PDF maker.
 "$usr/bin/valdrin-cli" --report "$root/report.pdf" >/dev/null || fail "the installed valdrin-cli writes no PDF"
-pdftotext "$root/report.pdf" - | grep -q "钢管混凝土单肢柱壁厚计算书" || fail "the installed valdrin-cli's PDF lacks its title"
+report_text=$(pdftotext "$root/report.pdf" -)
+grep -q "钢管混凝土单肢柱壁厚计算书" <<<"$report_text" || fail "the installed valdrin-cli's PDF lacks its title"
 # --version answers before any window or display is needed.
 [ "$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=none "$usr/bin/valdrin" --version)" = "valdrin $version" ] ||
   fail "valdrin --version"

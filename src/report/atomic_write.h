@@ -1,10 +1,11 @@
 #pragma once
-// Writing a file whole or not at all, without Qt.
+// Writing a file whole or not at all (the report files of the window and of the command
+// line).
 
 #include <string>
 #include <string_view>
 
-namespace valdrin::cli {
+namespace valdrin::report {
 
 // Writes the bytes into a temporary file in the target's folder, flushes it to the disk
 // and only then puts it in place: a reader never sees a half-written file, and a failure
@@ -13,4 +14,4 @@ namespace valdrin::cli {
 // path and the reason.
 void writeFileAtomically(const std::string& path, std::string_view bytes, bool replace);
 
-}  // namespace valdrin::cli
+}  // namespace valdrin::report

@@ -10,7 +10,7 @@
 
 #include "failure/failure.h"
 
-namespace valdrin::cli {
+namespace valdrin::report {
 
 namespace {
 
@@ -88,4 +88,4 @@ void writeFileAtomically(const std::string& path, std::string_view bytes, bool r
     }
 }
 
-}  // namespace valdrin::cli
+}  // namespace valdrin::report

@@ -1,0 +1,18 @@
+#pragma once
+// The files a report is written as, and the one a file name asks for.
+
+#include <optional>
+#include <string_view>
+
+namespace valdrin::report {
+
+enum class ReportFormat {
+    Pdf,       // the report, A4
+    Html,      // the report, one self-contained page
+    CurveSvg,  // the capacity curve alone
+};
+
+// By the name's suffix: .pdf, .html or .htm, .svg (any letter case).
+std::optional<ReportFormat> reportFormatOf(std::string_view path);
+
+}  // namespace valdrin::report
