@@ -3,6 +3,9 @@
 
 #include <QAccessible>
 #include <QFrame>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QtTest>
 
 #include "ui/main/main_window_fixture.h"
@@ -23,6 +26,7 @@ private slots:
     void labels();
     void textsFitTheirPanels();
     void colours();
+    void editDigitsInTheLabelsFace();
     void screenReaderNames_data();
     void screenReaderNames();
 };
@@ -237,6 +241,40 @@ void MainWindowLayoutTest::colours()
     QCOMPARE(shown.find(QStringLiteral("tStr"))->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     QCOMPARE(shown.find(QStringLiteral("Label9"))->palette().color(QPalette::Active, QPalette::WindowText),
              QColor(0, 0, 0));
+}
+
+namespace {
+// The face of each glyph run Qt's text layout makes of text in font, in order.
+QStringList facesDrawing(const QFont& font, const QString& text)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList faces;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        faces << run.rawFont().familyName().toCaseFolded();
+    return faces;
+}
+}  // namespace
+
+// The figures in every edit field, the boxes' own included, are drawn whole by the face
+// that draws the labels' Chinese text, not by another face standing in for the digits.
+void MainWindowLayoutTest::editDigitsInTheLabelsFace()
+{
+    MainWindowFixture shown;
+    QVERIFY(shown.isReady());
+    const QString chinese = shown.find<QLabel>(QStringLiteral("Label9"))->text().left(4);
+    QCOMPARE(chinese, QStringLiteral("钢管外径"));
+    const QStringList song = facesDrawing(shown.find(QStringLiteral("Label9"))->font(), chinese);
+    QCOMPARE(song.size(), 1);
+    const QList<QLineEdit*> edits = shown.mainWindow().findChildren<QLineEdit*>();
+    QCOMPARE(edits.size(), 10);
+    for (const QLineEdit* edit : edits) {
+        const QStringList faces = facesDrawing(edit->font(), edit->text());
+        QVERIFY2(faces == song, qPrintable(edit->text() + QStringLiteral(": ") + faces.join(QLatin1Char('+')) +
+                                           QStringLiteral(" instead of ") + song.first()));
+    }
 }
 
 void MainWindowLayoutTest::screenReaderNames_data()
