@@ -230,6 +230,9 @@ TEST(ReportFileStem, LongMarksAreCutAtACharacterBoundary)
 // The real program: the PDF comes from the module, which only PDFs load.
 TEST_F(ReportFiles, ProgramWritesAPdfAndLoadsQtOnlyForIt)
 {
+#ifndef VALDRIN_HAS_PDF_MODULE
+    GTEST_SKIP() << "built without Qt: no PDF maker";
+#endif
     const CliResult pdf = runProgram("--report '" + at("r.pdf") + "' --title KZ1");
     ASSERT_EQ(pdf.status, kExitFound) << pdf.err;
     EXPECT_EQ(pdf.err, "");
