@@ -9,7 +9,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-#include "report_render/report_fonts.h"
+#include "ui/report_render/report_fonts.h"
 
 int main(int argc, char** argv)
 {

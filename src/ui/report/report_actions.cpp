@@ -17,8 +17,8 @@
 
 #include "design/result_lines.h"
 #include "report/build_report.h"
-#include "report_render/report_files.h"
-#include "report_render/report_painter.h"
+#include "ui/report_render/report_files.h"
+#include "ui/report_render/report_painter.h"
 #include "ui/common/error_report.h"
 #include "version/version.h"
 

@@ -17,8 +17,8 @@
 #include "failure/failure.h"
 #include "report/build_report.h"
 #include "report/design_record.h"
-#include "report_render/report_files.h"
-#include "report_render/report_painter.h"
+#include "ui/report_render/report_files.h"
+#include "ui/report_render/report_painter.h"
 
 using namespace valdrin;
 using namespace valdrin::report;

@@ -13,7 +13,7 @@
 #include "cli/column_run.h"
 #include "cli/options.h"
 #include "report/build_report.h"
-#include "report_render/report_files.h"
+#include "ui/report_render/report_files.h"
 
 int main(int argc, char** argv)
 {
