@@ -1,29 +1,11 @@
 #include "report_writer.h"
 
-#include <ctime>
-
 #include "failure/failure.h"
 #include "report/atomic_write.h"
-#include "report/chart_layout.h"
-#include "report/html_report.h"
-#include "report/svg_chart.h"
-#include "version/version.h"
 
 namespace valdrin::cli {
 
-namespace {
-
-report::GenerationTime now()
-{
-    const std::time_t t = std::time(nullptr);
-    std::tm local{};
-    ::localtime_r(&t, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min};
-}
-
-}  // namespace
-
-ReportWriter::ReportWriter() : header_{std::string("Valdrin ") + kVersion, now(), {}} {}
+ReportWriter::ReportWriter() : header_(report::headerNow()) {}
 
 std::optional<report::Report> ReportWriter::reportOf(const RunReport& run, const std::string& mark,
                                                      std::string& error) const
@@ -49,16 +31,13 @@ FileOutcome ReportWriter::write(const report::Report& report, report::ReportForm
     outcome.file = std::move(shownName);
     try {
         std::string bytes;
-        switch (format) {
-        case report::ReportFormat::Pdf: {
+        if (std::optional<std::string> text = report::textDocument(report, format)) {
+            bytes = std::move(*text);
+        } else {
             std::string error;
             report::PdfMaker* maker = pdf_.maker(error);
             if (!maker || !maker->makePdf(report, bytes, error))
                 throw Failure(FailureKind::FileNotWritten, path + ": " + error);
-            break;
-        }
-        case report::ReportFormat::Html: bytes = report::reportHtml(report); break;
-        case report::ReportFormat::CurveSvg: bytes = report::chartSvgDocument(report::layoutChart(report.curve)); break;
         }
         report::writeFileAtomically(path, bytes, replace);
         outcome.state = FileOutcome::State::Written;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 
 #include "calculation_steps.h"
 #include "capacity_curve.h"
@@ -13,6 +14,7 @@
 #include "figure_text.h"
 #include "materials.h"
 #include "search_outcome.h"
+#include "version/version.h"
 
 namespace valdrin::report {
 
@@ -180,6 +182,16 @@ Section dialogSection(const DesignState& record, const SearchOutcome& outcome)
 }
 
 }  // namespace
+
+ReportHeader headerNow(std::string memberMark)
+{
+    const std::time_t t = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&t, &local);
+    return {std::string("Valdrin ") + kVersion,
+            {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min},
+            std::move(memberMark)};
+}
 
 Report buildReport(const DesignState& record, const ReportHeader& header)
 {

@@ -24,6 +24,10 @@ struct ReportHeader {
     std::string memberMark;      // member mark or title, e.g. "KZ1"; empty: none
 };
 
+// This program and version ("Valdrin 1.0"), generated now in local time, with this
+// member mark: the header of every report the window and the command line write.
+ReportHeader headerNow(std::string memberMark = {});
+
 // Throws the results dialog's failure when the record gives no result lines (no
 // calculation yet, or one that stopped before its first trial), the arithmetic failure
 // that ended the calculation when one did, and NoDesignToReport for a record that is

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "chart_layout.h"
+#include "html_report.h"
+#include "svg_chart.h"
+
 namespace valdrin::report {
 
 namespace {
@@ -23,6 +27,16 @@ std::optional<ReportFormat> reportFormatOf(std::string_view path)
         return ReportFormat::Html;
     if (endsWith(path, ".svg"))
         return ReportFormat::CurveSvg;
+    return std::nullopt;
+}
+
+std::optional<std::string> textDocument(const Report& report, ReportFormat format)
+{
+    switch (format) {
+    case ReportFormat::Pdf: return std::nullopt;
+    case ReportFormat::Html: return reportHtml(report);
+    case ReportFormat::CurveSvg: return chartSvgDocument(layoutChart(report.curve));
+    }
     return std::nullopt;
 }
 

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -20,7 +19,6 @@
 #include "ui/report_render/report_files.h"
 #include "ui/report_render/report_painter.h"
 #include "ui/common/error_report.h"
-#include "version/version.h"
 
 namespace valdrin::ui {
 
@@ -41,10 +39,7 @@ QString& lastFolder()
 
 report::Report buildFor(const DesignState& record)
 {
-    const QDateTime now = QDateTime::currentDateTime();
-    const report::GenerationTime at{now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
-                                    now.time().minute()};
-    return report::buildReport(record, {std::string("Valdrin ") + kVersion, at, {}});
+    return report::buildReport(record, report::headerNow());
 }
 
 QString proposedName(const report::Report& report)

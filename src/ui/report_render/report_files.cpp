@@ -3,9 +3,6 @@
 #include <QFile>
 
 #include "report/atomic_write.h"
-#include "report/chart_layout.h"
-#include "report/html_report.h"
-#include "report/svg_chart.h"
 #include "report_pdf.h"
 
 namespace valdrin::report_render {
@@ -17,12 +14,9 @@ std::optional<ReportFormat> reportFormatOf(const QString& path)
 
 QByteArray reportBytes(const report::Report& report, ReportFormat format)
 {
-    switch (format) {
-    case ReportFormat::Pdf: return reportPdf(report);
-    case ReportFormat::Html: return QByteArray::fromStdString(report::reportHtml(report));
-    case ReportFormat::CurveSvg: return QByteArray::fromStdString(report::chartSvgDocument(report::layoutChart(report.curve)));
-    }
-    return {};
+    if (const std::optional<std::string> text = report::textDocument(report, format))
+        return QByteArray::fromStdString(*text);
+    return reportPdf(report);
 }
 
 void writeReport(const report::Report& report, ReportFormat format, const QString& path)
