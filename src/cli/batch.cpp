@@ -64,16 +64,17 @@ int runBatch(std::string_view csv, const Options& options, OutputBuffer& out, Ou
         columns.push_back(input);
     }
 
+    std::optional<BatchReports> reports;
     if (options.reportDir) {
         if (const std::string problem = reportFolderProblem(*options.reportDir); !problem.empty()) {
             errors << "valdrin-cli: report folder '" << *options.reportDir << "': " << problem << '\n';
             return kExitReportFailure;
         }
-    }
-    std::optional<BatchReports> reports;
-    if (options.reportDir)
         reports.emplace(options, header);
-    const FileOutcome malformedRow{FileOutcome::State::NoDesign, {}, "the row is malformed"};
+    }
+    ReportFiles malformedRow;
+    if (reports)
+        malformedRow.report = {FileOutcome::State::NoDesign, {}, "the row is malformed"};
 
     CsvReport csvReport(out, options.excel, reports.has_value());
     if (!options.json)
@@ -92,17 +93,10 @@ int runBatch(std::string_view csv, const Options& options, OutputBuffer& out, Ou
             message = std::to_string(record.count) + " fields where the header has " + std::to_string(columns.size());
         if (!message.empty()) {
             reportRowError(errors, record.line, message);
-            if (options.json) {
-                out << "{\"line\":" << record.line << ",\"outcome\":\"malformed\",\"error\":";
-                writeJsonString(out, message);
-                if (reports) {
-                    out << ",\"reportError\":";
-                    writeJsonString(out, malformedRow.error);
-                }
-                out << "}\n";
-            } else {
-                csvReport.writeMalformed(record, message, reports ? malformedRow : FileOutcome{});
-            }
+            if (options.json)
+                writeJsonMalformed(out, record.line, message, malformedRow);
+            else
+                csvReport.writeMalformed(record, message, malformedRow.report);
             status = std::max(status, kExitUsage);
             summary.countMalformed();
             out.rowDone();

@@ -93,6 +93,14 @@ void writeFileOutcomes(OutputBuffer& out, const ReportFiles* files)
 
 }  // namespace
 
+void writeJsonMalformed(OutputBuffer& out, int line, std::string_view message, const ReportFiles& files)
+{
+    out << "{\"line\":" << line << ",\"outcome\":\"malformed\",\"error\":";
+    writeJsonString(out, message);
+    writeFileOutcomes(out, &files);
+    out << "}\n";
+}
+
 void writeJsonReport(OutputBuffer& out, const RunReport& report, int line, const ReportFiles* files)
 {
     out << '{';

@@ -19,4 +19,8 @@ void writeJsonString(OutputBuffer& out, std::string_view s);
 // "chartError", at the end.
 void writeJsonReport(OutputBuffer& out, const RunReport& report, int line = 0, const ReportFiles* files = nullptr);
 
+// A batch row that is not a well-formed CSV record:
+// {"line":N,"outcome":"malformed","error":why[, the files' keys]}.
+void writeJsonMalformed(OutputBuffer& out, int line, std::string_view message, const ReportFiles& files);
+
 }  // namespace valdrin::cli
