@@ -12,33 +12,20 @@
 #include "design/column_design.h"
 #include "failure/failure.h"
 #include "design/result_lines.h"
+#include "support/design_record.h"
 
 using namespace valdrin;
 
 namespace {
 
-struct Inputs {
-    std::string d = "500", Le = "4.5", N = "5000", M = "1000", fc = "15.0", fa = "215.0";
-    int concrete = 0, steel = 0;
-};
+using Inputs = valdrin::testing_support::ColumnInputs;
 
 // Stands in for the main window: field texts, rejected reads, and the enabled state of
 // the custom fields (a rejected read of a disabled field cannot take the focus).
 struct FakeWindow : FieldPort {
     Inputs in;
     std::vector<std::pair<InputField, std::size_t>> rejected;
-    std::string fieldText(InputField f) override
-    {
-        switch (f) {
-        case InputField::Diameter: return in.d;
-        case InputField::EffectiveLength: return in.Le;
-        case InputField::AxialForce: return in.N;
-        case InputField::Moment: return in.M;
-        case InputField::ConcreteStrength: return in.fc;
-        case InputField::SteelStrength: return in.fa;
-        }
-        return {};
-    }
+    std::string fieldText(InputField f) override { return valdrin::testing_support::fieldTextOf(in, f); }
     void rejectText(InputField f, std::size_t position) override
     {
         rejected.emplace_back(f, position);

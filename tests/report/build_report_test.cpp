@@ -8,7 +8,7 @@
 
 #include "design/calculation.h"
 #include "design/result_lines.h"
-#include "design_record.h"
+#include "support/design_record.h"
 #include "failure/failure.h"
 #include "report/build_report.h"
 #include "report_sections.h"

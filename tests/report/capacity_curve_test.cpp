@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "design/calculation.h"
-#include "design_record.h"
+#include "support/design_record.h"
 #include "report/build_report.h"
 #include "report/capacity_curve.h"
 #include "report/curve_caption.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "design/fixed_point.h"
-#include "design_record.h"
+#include "support/design_record.h"
 #include "report/build_report.h"
 #include "report/chart_layout.h"
 #include "report/nice_ticks.h"

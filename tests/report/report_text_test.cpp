@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "design_record.h"
+#include "support/design_record.h"
 #include "report/build_report.h"
 #include "report/chart_layout.h"
 #include "report/html_report.h"

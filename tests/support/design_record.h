@@ -1,6 +1,7 @@
 #pragma once
-// The design record the results dialog would show after one click on "计  算" in a
-// fresh window with these field texts and box selections.
+// The window's inputs for tests of the design core and the report, and the design record
+// the results dialog would show after one click on "计  算" in a fresh window with these
+// field texts and box selections.
 
 #include <string>
 
@@ -13,23 +14,26 @@ struct ColumnInputs {
     int concrete = 0, steel = 0;  // box indexes: C30 and 3号钢
 };
 
+// The text of one field.
+inline std::string fieldTextOf(const ColumnInputs& in, InputField f)
+{
+    switch (f) {
+    case InputField::Diameter: return in.d;
+    case InputField::EffectiveLength: return in.Le;
+    case InputField::AxialForce: return in.N;
+    case InputField::Moment: return in.M;
+    case InputField::ConcreteStrength: return in.fc;
+    case InputField::SteelStrength: return in.fa;
+    }
+    return {};
+}
+
 inline DesignState designRecord(const ColumnInputs& in)
 {
     struct Fields : FieldPort {
         const ColumnInputs& in;
         explicit Fields(const ColumnInputs& i) : in(i) {}
-        std::string fieldText(InputField f) override
-        {
-            switch (f) {
-            case InputField::Diameter: return in.d;
-            case InputField::EffectiveLength: return in.Le;
-            case InputField::AxialForce: return in.N;
-            case InputField::Moment: return in.M;
-            case InputField::ConcreteStrength: return in.fc;
-            case InputField::SteelStrength: return in.fa;
-            }
-            return {};
-        }
+        std::string fieldText(InputField f) override { return fieldTextOf(in, f); }
         void rejectText(InputField, std::size_t) override {}
     } fields(in);
     ColumnDesign design;

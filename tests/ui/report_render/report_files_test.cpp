@@ -16,7 +16,7 @@
 #include "design/result_lines.h"
 #include "failure/failure.h"
 #include "report/build_report.h"
-#include "report/design_record.h"
+#include "support/design_record.h"
 #include "ui/report_render/report_files.h"
 #include "ui/report_render/report_painter.h"
 
