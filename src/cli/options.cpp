@@ -43,9 +43,9 @@ ParsedOptions parseOptions(std::span<const std::string_view> args)
         }
 
         const std::optional<Input> input = valueOption(name);
-        constexpr std::string_view kFileOptions[] = {"--batch", "--encoding", "--report", "--chart",
-                                                     "--title", "--report-dir", "--report-format"};
-        if (input || std::ranges::find(kFileOptions, name) != std::end(kFileOptions)) {
+        constexpr std::string_view kValueOptions[] = {"--batch", "--encoding", "--report", "--chart",
+                                                      "--title", "--report-dir", "--report-format"};
+        if (input || std::ranges::find(kValueOptions, name) != std::end(kValueOptions)) {
             std::string_view value;
             if (attached) {
                 value = *attached;
@@ -110,7 +110,8 @@ ParsedOptions parseOptions(std::span<const std::string_view> args)
         return fail("--encoding needs --batch");
     if (o.excel && (!o.batch || o.json))
         return fail("--excel needs --batch and CSV output");
-    if (const auto kind = o.report ? report::reportFormatOf(*o.report) : std::nullopt; o.report && (!kind || *kind == report::ReportFormat::CurveSvg))
+    const auto reportFormat = o.report ? report::reportFormatOf(*o.report) : std::nullopt;
+    if (o.report && reportFormat != report::ReportFormat::Pdf && reportFormat != report::ReportFormat::Html)
         return fail("--report needs a file name ending in .pdf or .html, not '" + *o.report + "'");
     if (o.chart && report::reportFormatOf(*o.chart) != report::ReportFormat::CurveSvg)
         return fail("--chart needs a file name ending in .svg, not '" + *o.chart + "'");
