@@ -1,6 +1,7 @@
 #include "batch.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "failure/failure.h"
 #include "json_report.h"
 #include "letter_case.h"
+#include "report_workers.h"
 #include "text/outside_text.h"
 
 namespace valdrin::cli {
@@ -79,9 +81,9 @@ class BatchRun {
 public:
     // Throws what the header and the report folder can fail with (runBatch).
     BatchRun(const CsvRecord& header, const Options& options, OutputBuffer& out, OutputBuffer& errors,
-             BatchProgress& progress)
+             BatchProgress& progress, ReportSharing sharing)
         : options_(options), out_(out), errors_(errors), progress_(progress), columns_(inputColumns(header)),
-          reports_(reportsFor(options, header)), csv_(out, options.excel, reports_.has_value())
+          reports_(reportsFor(options, header, sharing)), csv_(out, options.excel, reports_.has_value())
     {
         if (reports_)
             malformedFiles_.report = {FileOutcome::State::NoDesign, {}, "the row is malformed"};
@@ -112,11 +114,12 @@ public:
     }
 
 private:
-    static std::optional<BatchReports> reportsFor(const Options& options, const CsvRecord& header)
+    static std::optional<BatchReports> reportsFor(const Options& options, const CsvRecord& header,
+                                                  ReportSharing sharing)
     {
         if (!options.reportDir)
             return std::nullopt;
-        return std::optional<BatchReports>(std::in_place, options, header);
+        return std::optional<BatchReports>(std::in_place, options, header, sharing);
     }
 
     void malformedRow(const CsvRecord& record, const std::string& why)
@@ -199,20 +202,48 @@ std::size_t rowCount(std::string_view csv)
     return rows > 0 ? rows - 1 : 0;
 }
 
+
+// Runs the rows after the header with sharing saying who renders the reports.
+int runRows(CsvReader& reader, const CsvRecord& header, const Options& options, OutputBuffer& out,
+            OutputBuffer& errors, BatchProgress& progress, ReportSharing sharing)
+{
+    if (runsByRuleSets(options, header))
+        return runCodeBatch(reader, header, options, out, errors, progress, sharing);
+    BatchRun batch(header, options, out, errors, progress, sharing);
+    CsvRecord record;
+    while (reader.next(record))
+        batch.row(record);
+    return batch.finish();
+}
+
+// The batch again as one of its report workers: the same rows, every output thrown
+// away, only the worker's turns of the reports rendered and sent.
+void runAsReportWorker(std::string_view csv, const Options& options, const WorkerTurn& turn)
+{
+    std::FILE* nowhere = std::fopen("/dev/null", "w");
+    if (!nowhere)
+        return;
+    OutputBuffer out(nowhere);
+    OutputBuffer errors(nowhere);
+    CsvReader reader(csv);
+    const CsvRecord header = readHeader(reader);
+    BatchProgress progress(errors, 0);
+    runRows(reader, header, options, out, errors, progress, ReportSharing{nullptr, &turn});
+}
+
 }  // namespace
 
 int runBatch(std::string_view csv, const Options& options, OutputBuffer& out, OutputBuffer& errors)
 {
     CsvReader reader(csv);
     const CsvRecord header = readHeader(reader);
-    BatchProgress progress(errors, errors.isTerminal() ? rowCount(csv) : 0);
-    if (runsByRuleSets(options, header))
-        return runCodeBatch(reader, header, options, out, errors, progress);
-    BatchRun batch(header, options, out, errors, progress);
-    CsvRecord record;
-    while (reader.next(record))
-        batch.row(record);
-    return batch.finish();
+    const bool terminal = errors.isTerminal();
+    const std::size_t rows = terminal || options.reportDir ? rowCount(csv) : 0;
+    BatchProgress progress(errors, terminal ? rows : 0);
+    std::optional<ReportWorkers> workers;
+    if (const std::size_t count = options.reportDir ? reportWorkerCount(options.jobs, rows) : 0)
+        workers.emplace(count, [csv, &options](const WorkerTurn& turn) { runAsReportWorker(csv, options, turn); });
+    return runRows(reader, header, options, out, errors, progress, ReportSharing{workers ? &*workers : nullptr, nullptr});
 }
 
 }  // namespace valdrin::cli

@@ -57,11 +57,12 @@ void checkReportFolder(const std::string& folder)
 
 }  // namespace
 
-BatchReports::BatchReports(const Options& options, const CsvRecord& header)
+BatchReports::BatchReports(const Options& options, const CsvRecord& header, ReportSharing sharing)
     : folder_(*options.reportDir), suffix_(options.htmlReports ? ".html" : ".pdf"),
       format_(options.htmlReports ? report::ReportFormat::Html : report::ReportFormat::Pdf), title_(options.title.value_or("")),
       project_(options.project.value_or("")), markColumn_(markColumn(header, options.markColumn)),
-      projectColumn_(projectColumn(header))
+      projectColumn_(projectColumn(header)), sharing_(sharing),
+      writer_(sharing.turn ? sharing.turn->header : report::headerNow())
 {
     checkReportFolder(folder_);
 }
@@ -77,35 +78,54 @@ std::string BatchReports::projectOf(const CsvRecord& row) const
     return project.empty() ? project_ : std::string(project);
 }
 
-FileOutcome BatchReports::writeBuilt(const CsvRecord& row, const std::optional<report::Report>& built,
-                                     const std::string& why)
+RenderedReport BatchReports::rendered(const Build& build, const std::string& path)
 {
+    std::string why;
+    const std::optional<report::Report> built = build(why);
     if (!built)
-        return {FileOutcome::State::NoDesign, {}, why};
+        return {RenderedReport::State::NoReport, why};
+    return writer_.render(*built, format_, path);
+}
+
+FileOutcome BatchReports::deliver(const CsvRecord& row, const Build& build)
+{
+    const std::size_t request = requests_++;
     const std::string name = reportFileStem(markOf(row), row.line) + suffix_;
-    return writer_.write(*built, format_, folder_ + "/" + name, false, name);
+    const std::string path = folder_ + "/" + name;
+    if (sharing_.turn) {
+        if (sharing_.turn->owns(request))
+            sendReport(sharing_.turn->reportsFd, rendered(build, path));
+        return {};
+    }
+    std::optional<RenderedReport> made;
+    if (sharing_.workers)
+        made = sharing_.workers->next(writer_.header());
+    if (!made)
+        made = rendered(build, path);
+    return writer_.publish(*made, path, false, name);
 }
 
 FileOutcome BatchReports::write(const CsvRecord& row, const RunReport& run)
 {
-    const std::string mark = markOf(row);
-    std::string why;
-    const auto built = writer_.reportOf(run, mark.empty() ? title_ : mark, why, projectOf(row));
-    return writeBuilt(row, built, why);
+    return deliver(row, [&](std::string& why) {
+        const std::string mark = markOf(row);
+        return writer_.reportOf(run, mark.empty() ? title_ : mark, why, projectOf(row));
+    });
 }
 
 FileOutcome BatchReports::write(const CsvRecord& row, const codes::RuleSet& rules, const codes::InputTexts& texts,
                                 const codes::CodeDesign& design)
 {
-    std::string why = design.message;
-    std::optional<report::Report> built;
-    if (design.outcome == codes::CodeOutcome::Found || design.outcome == codes::CodeOutcome::Insufficient) {
+    return deliver(row, [&](std::string& why) -> std::optional<report::Report> {
+        why = design.message;
+        if (design.outcome != codes::CodeOutcome::Found && design.outcome != codes::CodeOutcome::Insufficient) {
+            if (why.empty())
+                why = failureText(FailureKind::NoDesignToReport);
+            return std::nullopt;
+        }
         const std::string mark = markOf(row);
-        built = writer_.reportOf(rules, texts, mark.empty() ? title_ : mark, projectOf(row), why);
-    } else if (why.empty()) {
-        why = failureText(FailureKind::NoDesignToReport);
-    }
-    return writeBuilt(row, built, why);
+        return writer_.reportOf(rules, texts, mark.empty() ? title_ : mark, projectOf(row), why);
+    });
 }
 
 }  // namespace valdrin::cli

@@ -3,24 +3,34 @@
 // the row's member mark (a mark, id, 构件, 构件编号, 编号 or 柱号 column, or the one
 // --mark-column names), never over an existing file.
 
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "csv_reader.h"
 #include "options.h"
+#include "report_workers.h"
 #include "report_writer.h"
 
 namespace valdrin::cli {
+
+// Who renders a batch's reports. By default the batch's process renders each one and
+// puts it in place.
+struct ReportSharing {
+    ReportWorkers* workers = nullptr;  // these workers render them; the batch puts them in place
+    const WorkerTurn* turn = nullptr;  // this process is a worker: renders its turns, puts none in place
+};
 
 class BatchReports {
 public:
     // Throws ReportFolderUnusable when the options' report folder cannot be tried: it
     // does not exist, or is not a folder; BatchMarkColumnMissing when --mark-column
     // names no column of the header.
-    BatchReports(const Options& options, const CsvRecord& header);
+    BatchReports(const Options& options, const CsvRecord& header, ReportSharing sharing = {});
 
     // The row's report, or why it has none: no design, or a file that could not be
-    // written (an existing one included).
+    // written (an existing one included). A worker gives nothing: it sends its turns'
+    // reports to the batch's process.
     FileOutcome write(const CsvRecord& row, const RunReport& run);
     // The same for a row designed by a rule set (design is what it gave for the texts).
     FileOutcome write(const CsvRecord& row, const codes::RuleSet& rules, const codes::InputTexts& texts,
@@ -29,7 +39,10 @@ public:
 private:
     std::string markOf(const CsvRecord& row) const;
     std::string projectOf(const CsvRecord& row) const;
-    FileOutcome writeBuilt(const CsvRecord& row, const std::optional<report::Report>& built, const std::string& why);
+    // Builds the report, or gives nothing with why it has none.
+    using Build = std::function<std::optional<report::Report>(std::string& why)>;
+    FileOutcome deliver(const CsvRecord& row, const Build& build);
+    RenderedReport rendered(const Build& build, const std::string& path);
 
     std::string folder_;
     std::string suffix_;
@@ -38,7 +51,9 @@ private:
     std::string project_;
     std::optional<std::size_t> markColumn_;
     std::optional<std::size_t> projectColumn_;
+    ReportSharing sharing_;
     ReportWriter writer_;
+    std::size_t requests_ = 0;  // the reports asked for so far
 };
 
 }  // namespace valdrin::cli

@@ -115,12 +115,12 @@ struct RowResult {
 class CodeBatchRun {
 public:
     CodeBatchRun(const CsvRecord& header, const Options& options, OutputBuffer& out, OutputBuffer& errors,
-                 BatchProgress& progress)
+                 BatchProgress& progress, ReportSharing sharing)
         : options_(options), out_(out), errors_(errors), progress_(progress), header_(header), columns_(columnsOf(header)),
           defaults_(commandLineTexts(options))
     {
         if (options.reportDir)
-            reports_.emplace(options, header);
+            reports_.emplace(options, header, sharing);
         if (options.compare && !options.json)
             writeCompareHeader();
     }
@@ -395,9 +395,9 @@ bool runsByRuleSets(const Options& options, const CsvRecord& header)
 }
 
 int runCodeBatch(CsvReader& reader, const CsvRecord& header, const Options& options, OutputBuffer& out,
-                 OutputBuffer& errors, BatchProgress& progress)
+                 OutputBuffer& errors, BatchProgress& progress, ReportSharing sharing)
 {
-    CodeBatchRun batch(header, options, out, errors, progress);
+    CodeBatchRun batch(header, options, out, errors, progress, sharing);
     CsvRecord record;
     while (reader.next(record))
         batch.row(record);

@@ -17,6 +17,7 @@
 // The output is written after the last row, when the figure columns are known.
 
 #include "batch_progress.h"
+#include "batch_reports.h"
 #include "csv_reader.h"
 #include "options.h"
 #include "output_buffer.h"
@@ -26,9 +27,9 @@ namespace valdrin::cli {
 // Whether the batch is run by rule sets.
 bool runsByRuleSets(const Options& options, const CsvRecord& header);
 
-// Runs the rows after the header and returns the batch's exit status. Throws what a
-// header or a report folder can fail with (runBatch).
+// Runs the rows after the header and returns the batch's exit status; sharing says who
+// renders the reports. Throws what a header or a report folder can fail with (runBatch).
 int runCodeBatch(CsvReader& reader, const CsvRecord& header, const Options& options, OutputBuffer& out,
-                 OutputBuffer& errors, BatchProgress& progress);
+                 OutputBuffer& errors, BatchProgress& progress, ReportSharing sharing);
 
 }  // namespace valdrin::cli

@@ -1,6 +1,7 @@
 #include "options.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "codes/rule_set.h"
 #include "report_writer.h"
@@ -24,9 +25,13 @@ std::optional<Input> valueOption(std::string_view name)
 // The options besides the inputs that take a value.
 constexpr std::string_view kValueOptions[] = {"--batch",      "--encoding",      "--report", "--chart",
                                               "--title",      "--report-dir",    "--report-format",
-                                              "--code",       "--chart-nm",      "--project",  "--mark-column"};
+                                              "--code",       "--chart-nm",      "--project",  "--mark-column",
+                                              "--jobs"};
 
 constexpr std::string_view kCheckOption = "--check-t";
+
+// More processes than this would only contend for the same cores.
+constexpr std::size_t kMostJobs = 256;
 
 // Whose inputs the options set: the default rules' (the design core's fields), one
 // rule set's, or those of every rule set (--compare).
@@ -121,6 +126,13 @@ std::string setValue(Options& o, FormatsGiven& given, const InputTable& table, s
         o.reportDir = std::string(value);
     } else if (name == "--mark-column") {
         o.markColumn = std::string(value);
+    } else if (name == "--jobs") {
+        std::size_t jobs = 0;
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), jobs);
+        if (error != std::errc() || end != value.data() + value.size() || jobs < 1 || jobs > kMostJobs)
+            return "--jobs needs a whole number from 1 to " + std::to_string(kMostJobs) + ", not " +
+                   text::quotedValue(value);
+        o.jobs = jobs;
     } else if (name == "--report-format") {
         if (value != "pdf" && value != "html")
             return "unknown report format " + text::quotedValue(value) + " (pdf or html)";
@@ -262,6 +274,8 @@ std::string reportFilesError(const Options& o, const FormatsGiven& given)
         return "--report-format needs --report-dir";
     if (o.markColumn && !o.reportDir)
         return "--mark-column needs --report-dir";
+    if (o.jobs && !o.reportDir)
+        return "--jobs needs --report-dir";
     if (o.title && !o.report && !o.reportDir)
         return "--title needs --report or --report-dir";
     if (o.project && !o.report && !o.reportDir)

@@ -41,6 +41,7 @@ struct Options {
     std::optional<std::string> reportDir;
     std::optional<std::string> markColumn;  // the batch column that names each report
     bool htmlReports = false;              // --report-format html: batch reports as HTML
+    std::optional<std::size_t> jobs;       // --jobs: processes rendering batch reports (default: the cores)
 };
 
 struct ParsedOptions {

@@ -8,6 +8,8 @@ namespace valdrin::cli {
 
 ReportWriter::ReportWriter() : header_(report::headerNow()) {}
 
+ReportWriter::ReportWriter(report::ReportHeader header) : header_(std::move(header)) {}
+
 std::optional<report::Report> ReportWriter::reportOf(const RunReport& run, const std::string& mark,
                                                      std::string& error, const std::string& project) const
 {
@@ -60,20 +62,37 @@ FileOutcome ReportWriter::writeText(const std::string& bytes, const std::string&
     return outcome;
 }
 
-FileOutcome ReportWriter::write(const report::Report& report, report::ReportFormat format, const std::string& path, bool replace,
-                                std::string shownName)
+RenderedReport ReportWriter::render(const report::Report& report, report::ReportFormat format, const std::string& path)
 {
+    if (std::optional<std::string> text = report::textDocument(report, format))
+        return {RenderedReport::State::Made, std::move(*text)};
     std::string bytes;
-    if (std::optional<std::string> text = report::textDocument(report, format)) {
-        bytes = std::move(*text);
-    } else {
-        std::string error;
-        report::PdfMaker* maker = pdf_.maker(error);
-        if (!maker || !maker->makePdf(report, bytes, error))
-            return {FileOutcome::State::NotWritten, std::move(shownName),
-                    failureText(FailureKind::FileNotWritten, text::quotedValue(path, "", "") + ": " + error)};
+    std::string error;
+    report::PdfMaker* maker = pdf_.maker(error);
+    if (!maker || !maker->makePdf(report, bytes, error))
+        return {RenderedReport::State::Failed,
+                failureText(FailureKind::FileNotWritten, text::quotedValue(path, "", "") + ": " + error)};
+    return {RenderedReport::State::Made, std::move(bytes)};
+}
+
+FileOutcome ReportWriter::publish(const RenderedReport& rendered, const std::string& path, bool replace,
+                                  std::string shownName)
+{
+    switch (rendered.state) {
+    case RenderedReport::State::Made:
+        return writeText(rendered.text, path, replace, std::move(shownName));
+    case RenderedReport::State::Failed:
+        return {FileOutcome::State::NotWritten, std::move(shownName), rendered.text};
+    case RenderedReport::State::NoReport:
+        break;
     }
-    return writeText(bytes, path, replace, std::move(shownName));
+    return {FileOutcome::State::NoDesign, {}, rendered.text};
+}
+
+FileOutcome ReportWriter::write(const report::Report& report, report::ReportFormat format, const std::string& path,
+                                bool replace, std::string shownName)
+{
+    return publish(render(report, format, path), path, replace, std::move(shownName));
 }
 
 }  // namespace valdrin::cli

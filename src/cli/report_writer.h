@@ -22,6 +22,13 @@ struct FileOutcome {
     std::string error;  // NoDesign, NotWritten: why, e.g. "Cannot write KZ1.pdf: ..."
 };
 
+// A report made but not yet put in place: its bytes, or why there are none.
+struct RenderedReport {
+    enum class State { NoReport, Made, Failed };
+    State state = State::NoReport;
+    std::string text;  // Made: the file's bytes; NoReport: why; Failed: the error as FileOutcome gives it
+};
+
 // The files of one run: its report, its curve and its N–M envelope.
 struct ReportFiles {
     FileOutcome report;
@@ -31,8 +38,12 @@ struct ReportFiles {
 
 class ReportWriter {
 public:
-    // Every report of this writer says it was generated now.
+    // Every report of this writer says it was generated now, or at the header's time.
     ReportWriter();
+    explicit ReportWriter(report::ReportHeader header);
+
+    // What every report of this writer carries in its header besides the member mark.
+    const report::ReportHeader& header() const { return header_; }
 
     // The report of a run with this member mark (may be empty), or nothing with why in
     // error when the run has none: no calculation, one that ended in an error, a check.
@@ -46,6 +57,14 @@ public:
 
     // Writes a text document (an SVG made elsewhere) to path, as write does.
     FileOutcome writeText(const std::string& bytes, const std::string& path, bool replace, std::string shownName);
+
+    // The report (or its curve) in this format as the bytes of the file at path (named in
+    // a failure's text).
+    RenderedReport render(const report::Report& report, report::ReportFormat format, const std::string& path);
+
+    // Puts a rendered report in place at path as writeText does; a report without bytes
+    // gives its outcome with shownName.
+    FileOutcome publish(const RenderedReport& rendered, const std::string& path, bool replace, std::string shownName);
 
     // Writes the report (or its curve) in this format to path; without replace an existing
     // file is kept and the outcome says so. shownName is the file's name in outcome.file.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <string>
 
 #include "cli/csv_reader.h"
@@ -122,10 +123,10 @@ TEST_F(ReportFiles, AFileThatCannotBeWrittenIsAnErrorAndTheOutputStaysWhole)
     EXPECT_EQ(filesInFolder(dir_), std::vector<std::string>{"taken.html"});
 }
 
+// One process or several rendering the reports: the same output, files and refusals,
+// in the batch's order (the first of two rows with one mark keeps the file).
 TEST_F(ReportFiles, BatchWritesOneReportPerDesignAndNeverOverAFile)
 {
-    fs::create_directory(at("out"));
-    std::ofstream(at("out/KZ9.html")) << "kept";
     const std::string csv = batchFile(
         "Mark,d,N\n"
         "KZ1,500,5000\n"
@@ -134,32 +135,39 @@ TEST_F(ReportFiles, BatchWritesOneReportPerDesignAndNeverOverAFile)
         "KZ2,x,1\n"         // invalid: no report
         "../KZ3,500,100\n"  // a mark that is not a plain name
         "KZ9,500,5000\n");  // a file that was there before
-    const CliResult r = runCliInProcess({"--batch", csv, "--report-dir", at("out"), "--report-format", "html"});
-    EXPECT_EQ(r.status, kExitReportFailure);
-    const std::string exists = ": the file already exists and is left as it is\n";
-    EXPECT_EQ(r.err, "valdrin-cli: batch line 3: Cannot write " + at("out") + "/KZ1.html" + exists +
-                         "valdrin-cli: batch line 7: Cannot write " + at("out") + "/KZ9.html" + exists +
-                         "valdrin-cli: 6 rows: 5 found, 1 invalid\n");
-    EXPECT_EQ(filesInFolder(at("out")), (std::vector<std::string>{"KZ1.html", "KZ9.html", "_KZ3.html", "line-4.html"}));
-    EXPECT_EQ(readFile(at("out/KZ9.html")), "kept");
-    EXPECT_NE(readFile(at("out/KZ1.html")).find("44 mm"), std::string::npos);  // from line 2, not line 3
+    for (const std::string jobs : {"1", "3"}) {
+        SCOPED_TRACE("--jobs " + jobs);
+        const std::string out = at("out" + jobs);
+        fs::create_directory(out);
+        std::ofstream(out + "/KZ9.html") << "kept";
+        const CliResult r =
+            runCliInProcess({"--batch", csv, "--report-dir", out, "--report-format", "html", "--jobs", jobs});
+        EXPECT_EQ(r.status, kExitReportFailure);
+        const std::string exists = ": the file already exists and is left as it is\n";
+        EXPECT_EQ(r.err, "valdrin-cli: batch line 3: Cannot write " + out + "/KZ1.html" + exists +
+                             "valdrin-cli: batch line 7: Cannot write " + out + "/KZ9.html" + exists +
+                             "valdrin-cli: 6 rows: 5 found, 1 invalid\n");
+        EXPECT_EQ(filesInFolder(out), (std::vector<std::string>{"KZ1.html", "KZ9.html", "_KZ3.html", "line-4.html"}));
+        EXPECT_EQ(readFile(out + "/KZ9.html"), "kept");
+        EXPECT_NE(readFile(out + "/KZ1.html").find("44 mm"), std::string::npos);  // from line 2, not line 3
 
-    CsvReader reader(r.out);
-    CsvRecord row;
-    ASSERT_TRUE(reader.next(row));
-    ASSERT_EQ(row[row.count - 2], "report");
-    ASSERT_EQ(row[row.count - 1], "reportError");
-    const std::vector<std::pair<std::string, std::string>> expected{
-        {"KZ1.html", ""},
-        {"", "Cannot write " + at("out") + "/KZ1.html: the file already exists and is left as it is"},
-        {"line-4.html", ""},
-        {"", "DEdit 'x' is not a real number (position 1)"},
-        {"_KZ3.html", ""},
-        {"", "Cannot write " + at("out") + "/KZ9.html: the file already exists and is left as it is"}};
-    for (const auto& [file, error] : expected) {
+        CsvReader reader(r.out);
+        CsvRecord row;
         ASSERT_TRUE(reader.next(row));
-        EXPECT_EQ(row[row.count - 2], file) << "line " << row.line;
-        EXPECT_EQ(row[row.count - 1], error) << "line " << row.line;
+        ASSERT_EQ(row[row.count - 2], "report");
+        ASSERT_EQ(row[row.count - 1], "reportError");
+        const std::vector<std::pair<std::string, std::string>> expected{
+            {"KZ1.html", ""},
+            {"", "Cannot write " + out + "/KZ1.html: the file already exists and is left as it is"},
+            {"line-4.html", ""},
+            {"", "DEdit 'x' is not a real number (position 1)"},
+            {"_KZ3.html", ""},
+            {"", "Cannot write " + out + "/KZ9.html: the file already exists and is left as it is"}};
+        for (const auto& [file, error] : expected) {
+            ASSERT_TRUE(reader.next(row));
+            EXPECT_EQ(row[row.count - 2], file) << "line " << row.line;
+            EXPECT_EQ(row[row.count - 1], error) << "line " << row.line;
+        }
     }
 }
 
@@ -316,6 +324,39 @@ TEST_F(ReportFiles, ProgramWritesAPdfAndLoadsQtOnlyForIt)
     EXPECT_TRUE(loadsQt("--report '" + at("again.pdf") + "'"));
     EXPECT_FALSE(loadsQt(""));
     EXPECT_FALSE(loadsQt("--report '" + at("r.html") + "' --chart '" + at("c.svg") + "'"));
+}
+
+// PDFs rendered by worker processes, each loading the module itself: the same output
+// and files as one process gives, every report the right one.
+TEST_F(ReportFiles, ProgramRendersBatchPdfsInWorkersAsOneProcessDoes)
+{
+#ifndef VALDRIN_HAS_PDF_MODULE
+    GTEST_SKIP() << "built without Qt: no PDF maker";
+#endif
+    const std::string csv = batchFile("mark,d,N\nA1,500,5000\nA2,600,8000\nA3,x,1\nA4,400,3000\nA1,700,9000\n");
+    auto run = [&](const std::string& jobs) {
+        fs::create_directory(at("pdf"));
+        return runProgram("--batch '" + csv + "' --report-dir '" + at("pdf") + "' --jobs " + jobs);
+    };
+    const CliResult one = run("1");
+    fs::rename(at("pdf"), at("pdf1"));
+    const CliResult two = run("2");
+    EXPECT_EQ(two.status, kExitReportFailure);
+    EXPECT_EQ(two.status, one.status);
+    EXPECT_EQ(two.out, one.out);
+    EXPECT_EQ(two.err, one.err);
+    EXPECT_EQ(filesInFolder(at("pdf")), (std::vector<std::string>{"A1.pdf", "A2.pdf", "A4.pdf"}));
+    // The text of each report, but for the minute it was generated in.
+    auto textOf = [&](const std::string& pdf) {
+        const std::string text = at("report.txt");
+        EXPECT_EQ(std::system(("pdftotext -q '" + pdf + "' '" + text + "'").c_str()), 0);
+        return std::regex_replace(readFile(text), std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d)"), "");
+    };
+    for (const std::string mark : {"A1", "A2", "A4"}) {
+        const std::string text = textOf(at("pdf/" + mark + ".pdf"));
+        EXPECT_NE(text.find(mark), std::string::npos) << mark;
+        EXPECT_EQ(text, textOf(at("pdf1/" + mark + ".pdf"))) << mark;
+    }
 }
 
 }  // namespace
