@@ -12,7 +12,9 @@
 #      given;
 #   2. a batch of ROWS realistic rows with --report-dir, per report: the batch with PDF
 #      reports less the same batch without reports, divided by the reports written
-#      (against BASELINE's too), and the same with --report-format html.
+#      (against BASELINE's too), and the same with --report-format html; each with one
+#      process rendering (--jobs 1) and with one worker per core (--jobs JOBS, the cores
+#      this shell may use unless JOBS is set), whose ratio is the throughput gained.
 #
 #   bench/report/run_report_bench.sh [build-dir] [rounds] [rows] [batch-rounds] [BASELINE]
 #
@@ -129,10 +131,13 @@ folder = os.path.join(work, "reports")
 def fresh():
     shutil.rmtree(folder, ignore_errors=True)
     os.mkdir(folder)
+jobs = os.environ.get("JOBS") or str(len(os.sched_getaffinity(0)))
 batch = {
     "no reports": [cli, "--batch", csv],
-    "PDF": [cli, "--batch", csv, "--report-dir", folder],
-    "HTML": [cli, "--batch", csv, "--report-dir", folder, "--report-format", "html"],
+    "PDF": [cli, "--batch", csv, "--report-dir", folder, "--jobs", "1"],
+    f"PDF, {jobs} jobs": [cli, "--batch", csv, "--report-dir", folder, "--jobs", jobs],
+    "HTML": [cli, "--batch", csv, "--report-dir", folder, "--report-format", "html", "--jobs", "1"],
+    f"HTML, {jobs} jobs": [cli, "--batch", csv, "--report-dir", folder, "--report-format", "html", "--jobs", jobs],
 }
 if baseline:
     batch["baseline PDF"] = [baseline, "--batch", csv, "--report-dir", folder]
@@ -146,6 +151,9 @@ print(f"batch of {len(open(csv).readlines()) - 1} rows ({written} reports), {bat
       f"median ms per report (wall / CPU) over the batch without reports")
 for name in per:
     print(f"  {name:16} {ms(per, name, 'wall'):>7} / {ms(per, name, 'cpu'):>7}")
+for kind in ("PDF", "HTML"):
+    print(f"  throughput, {kind} with {jobs} jobs / {kind} with 1: wall {ratio(per, kind, f'{kind}, {jobs} jobs', 'wall')}, "
+          f"CPU {ratio(per, f'{kind}, {jobs} jobs', kind, 'cpu')} (CPU: {jobs} jobs / 1)")
 if baseline:
     print(f"  PDF / baseline PDF: wall {ratio(per, 'PDF', 'baseline PDF', 'wall')}, "
           f"CPU {ratio(per, 'PDF', 'baseline PDF', 'cpu')}")

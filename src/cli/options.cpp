@@ -326,7 +326,8 @@ std::string helpText()
     return std::string(R"(Usage: valdrin-cli [OPTION VALUE]... [--json | --trials] [--strict] [--check-t T]
                    [--report FILE.pdf|FILE.html] [--chart FILE.svg] [--title TEXT]
                    [--batch FILE [--encoding ENC] [--excel]
-                    [--report-dir DIR [--report-format pdf|html] [--mark-column NAME]]]
+                    [--report-dir DIR [--report-format pdf|html] [--mark-column NAME]
+                     [--jobs N]]]
        valdrin-cli --code ID [CODE OPTION VALUE]... [--json] [--check-t T]
                    [--report FILE] [--chart FILE.svg] [--chart-nm FILE.svg]
                    [--project TEXT] [--title TEXT] [--batch FILE ...]
@@ -452,6 +453,11 @@ Reports (calculation report, 计算书):
   --mark-column NAME  with --report-dir: the column that holds the member mark. Without
                    it the first column named mark, id, 构件, 构件编号, 编号 or 柱号
                    (in that order; Latin names in any letter case) is taken.
+  --jobs N         with --report-dir: render the reports in N worker processes
+                   (1 to 256; default: one per core this process may use, never
+                   more than the rows). The output, the files and the order they
+                   are written in are the same for every N; --jobs 1 renders them
+                   all in valdrin-cli's own process.
 
   Only PDFs load the Qt libraries (on the offscreen platform: no display is needed);
   HTML and SVG, and every run without them, do not.
