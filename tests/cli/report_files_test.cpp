@@ -6,9 +6,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
 #include <string>
 
 #include "cli/csv_reader.h"
@@ -53,6 +53,22 @@ protected:
 
     fs::path dir_;
 };
+
+// The text with every time of generation ("2026-12-14 10:32") taken out.
+std::string withoutTimes(std::string text)
+{
+    constexpr std::string_view shape = "dddd-dd-dd dd:dd";
+    auto isTime = [&](std::size_t at) {
+        for (std::size_t i = 0; i < shape.size(); ++i)
+            if (shape[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(text[at + i])) : text[at + i] != shape[i])
+                return false;
+        return true;
+    };
+    for (std::size_t at = 0; at + shape.size() <= text.size(); ++at)
+        if (isTime(at))
+            text.erase(at, shape.size());
+    return text;
+}
 
 // The fourteen numbers of the results as the text output prints them ("5013.2", ...).
 std::vector<std::string> resultNumbers(const std::string& textOutput)
@@ -350,7 +366,7 @@ TEST_F(ReportFiles, ProgramRendersBatchPdfsInWorkersAsOneProcessDoes)
     auto textOf = [&](const std::string& pdf) {
         const std::string text = at("report.txt");
         EXPECT_EQ(std::system(("pdftotext -q '" + pdf + "' '" + text + "'").c_str()), 0);
-        return std::regex_replace(readFile(text), std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d)"), "");
+        return withoutTimes(readFile(text));
     };
     for (const std::string mark : {"A1", "A2", "A4"}) {
         const std::string text = textOf(at("pdf/" + mark + ".pdf"));
