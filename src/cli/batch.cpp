@@ -220,11 +220,13 @@ int runRows(CsvReader& reader, const CsvRecord& header, const Options& options, 
 // away, only the worker's turns of the reports rendered and sent.
 void runAsReportWorker(std::string_view csv, const Options& options, const WorkerTurn& turn)
 {
+    // Two streams, as the batch closes its output's before it writes its last lines.
     std::FILE* nowhere = std::fopen("/dev/null", "w");
-    if (!nowhere)
+    std::FILE* nowhereElse = std::fopen("/dev/null", "w");
+    if (!nowhere || !nowhereElse)
         return;
     OutputBuffer out(nowhere);
-    OutputBuffer errors(nowhere);
+    OutputBuffer errors(nowhereElse);
     CsvReader reader(csv);
     const CsvRecord header = readHeader(reader);
     BatchProgress progress(errors, 0);
