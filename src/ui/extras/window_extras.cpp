@@ -1,12 +1,11 @@
 #include "window_extras.h"
 
 #include <dlfcn.h>
-#include <unistd.h>
 
-#include <climits>
 #include <string>
 
 #include "failure/failure.h"
+#include "module_path/module_path.h"
 
 namespace valdrin::ui {
 
@@ -14,24 +13,11 @@ namespace {
 
 const WindowExtras* extras = nullptr;
 
-// Beside the running program, where the build and the installation both put it.
-std::string modulePath()
-{
-    char exe[PATH_MAX];
-    const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-    std::string folder = ".";
-    if (n > 0) {
-        folder.assign(exe, static_cast<std::size_t>(n));
-        folder.erase(folder.rfind('/'));
-    }
-    return folder + "/" VALDRIN_MODULE_DIR "/valdrin-window-extras.so";
-}
-
 // The module stays loaded once opened: Qt keeps pointers into it (its dialogs' meta
 // objects) until the process ends.
 const WindowExtras& loadModule()
 {
-    const std::string path = modulePath();
+    const std::string path = modulePath("valdrin-window-extras.so");
     void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module)
         throw Failure(FailureKind::InternalError, std::string("the window module cannot be loaded: ") + ::dlerror());
