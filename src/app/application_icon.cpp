@@ -1,20 +1,19 @@
 #include "application_icon.h"
 
-#include <QImageReader>
 #include <QPixmap>
+#include <QResource>
+
+#include "icon_pixels.h"
 
 namespace valdrin::app {
 
 QIcon applicationIcon()
 {
-    // Read as PNG outright: an icon given by file name has Qt ask every image-format
-    // plugin whether it reads the file, which loads them all (and the SVG library with
-    // them) before the window can be shown.
     QIcon icon;
     for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-        QImageReader reader(QStringLiteral(":/icons/valdrin-%1.png").arg(size), "png");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
+        // Stored uncompressed, so these are the resource's own bytes, not a copy.
+        const QByteArray pixels = QResource(QStringLiteral(":/icons/valdrin-%1.pixels").arg(size)).uncompressedData();
+        icon.addPixmap(QPixmap::fromImage(iconImage(reinterpret_cast<const uchar*>(pixels.constData()), pixels.size())));
     }
     return icon;
 }

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QImageReader>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -67,11 +68,15 @@ void StartupTest::setsUpTheApplicationAndBuildsTheWindowHidden()
     QCOMPARE(QApplication::applicationName(), QStringLiteral("Valdrin"));
     QCOMPARE(QApplication::organizationName(), QStringLiteral("Valdrin"));
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.valdrin.Valdrin"));
+    // Every rendered size, pixel for pixel what its PNG decodes to.
     const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
     QCOMPARE(sizes.size(), 7);
     for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
         QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
-        QCOMPARE(QApplication::windowIcon().pixmap(QSize(side, side)).size(), QSize(side, side));
+        QImageReader png(QStringLiteral(VALDRIN_ICON_DIR "/valdrin-%1.png").arg(side), "png");
+        const QImage expected = QPixmap::fromImage(png.read()).toImage();
+        QVERIFY(!expected.isNull());
+        QCOMPARE(QApplication::windowIcon().pixmap(QSize(side, side)).toImage(), expected);
     }
     QCOMPARE(window_->objectName(), QStringLiteral("Form1"));
     QVERIFY(!window_->isVisible());
