@@ -1,20 +1,17 @@
-// The program's own start-up, exactly as src/app does it, ended after the main
-// window's first paint.
+// The program's own start-up, through the same function as src/app, ended after the
+// main window's first paint.
 
 #include <QApplication>
 
-#include "design/texts.h"
+#include "app/startup.h"
 #include "first_paint.h"
-#include "fonts/fonts.h"
 #include "ui/main/main_window.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromUtf8(valdrin::text::kApplicationTitle));
-    valdrin::fonts::installFontSubstitutes();
-    valdrin::ui::MainWindow window;
-    new QuitOnFirstPaint(&window);
-    window.show();
+    const std::unique_ptr<valdrin::ui::MainWindow> window = valdrin::app::startApplication(app);
+    new QuitOnFirstPaint(window.get());
+    window->show();
     return app.exec();
 }

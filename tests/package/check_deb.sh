@@ -19,6 +19,7 @@ field Depends | grep -q "fonts-noto-cjk" || fail "no dependency on fonts-noto-cj
 field Depends | grep -q "fonts-dejavu-core" || fail "no dependency on fonts-dejavu-core (the report's Latin face)"
 field Depends | grep -q "qt6-translations-l10n" || fail "no dependency on qt6-translations-l10n (Qt's own texts in Chinese)"
 field Depends | grep -q "libqt6widgets6" || fail "shared-library dependencies missing"
+field Depends | grep -q "libqt6printsupport6" || fail "no dependency on the window extras' libraries"
 [ "$(field Description | wc -l)" -gt 5 ] || fail "no long description"
 
 contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
@@ -31,13 +32,16 @@ for f in ./usr/bin/valdrin ./usr/bin/valdrin-cli ./usr/share/applications/org.va
   grep -qx "$f" <<<"$contents" || fail "package lacks $f"
 done
 grep -q '^\./usr/lib/.*valdrin/valdrin-report-pdf\.so$' <<<"$contents" || fail "package lacks the PDF maker"
+grep -q '^\./usr/lib/.*valdrin/valdrin-window-extras\.so$' <<<"$contents" || fail "package lacks the window extras"
 
 # Stripped binaries.
 dpkg-deb -x "$deb" "$out/tree"
 for exe in valdrin valdrin-cli; do
   file "$out/tree/usr/bin/$exe" | grep -q ", stripped" || fail "$exe is not stripped"
 done
-file "$(find "$out/tree/usr/lib" -name valdrin-report-pdf.so)" | grep -q ", stripped" || fail "the PDF maker is not stripped"
+for module in valdrin-report-pdf.so valdrin-window-extras.so; do
+  file "$(find "$out/tree/usr/lib" -name $module)" | grep -q ", stripped" || fail "$module is not stripped"
+done
 
 if command -v lintian >/dev/null; then
   report=$(lintian --allow-root --fail-on error,warning "$deb") || fail "lintian: $report"

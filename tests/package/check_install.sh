@@ -32,6 +32,9 @@ done
 module=$(cd "$usr" && find lib* -path '*/valdrin/valdrin-report-pdf.so' 2>/dev/null | head -n 1)
 [ -n "$module" ] || fail "missing the PDF maker valdrin/valdrin-report-pdf.so"
 expected+=("$module")
+# valdrin's window extras, beside it: valdrin looks for them there as valdrin-cli does.
+extras="$(dirname "$module")/valdrin-window-extras.so"
+expected+=("$extras")
 for f in "${expected[@]}"; do
   [ -s "$usr/$f" ] || fail "missing $f"
 done
@@ -56,6 +59,14 @@ grep -q "<release version=\"$version\"" "$usr/share/metainfo/$id.metainfo.xml" |
 "$usr/bin/valdrin-cli" --report "$root/report.pdf" >/dev/null || fail "the installed valdrin-cli writes no PDF"
 report_text=$(pdftotext "$root/report.pdf" -)
 grep -q "钢管混凝土单肢柱壁厚计算书" <<<"$report_text" || fail "the installed valdrin-cli's PDF lacks its title"
+# valdrin starts without Qt Print Support and Qt Network; its extras bring them, and
+# everything they need is installed.
+if readelf -d "$usr/bin/valdrin" | grep NEEDED | grep -qE "libQt6(PrintSupport|Network)"; then
+  fail "valdrin links Qt Print Support or Qt Network itself"
+fi
+missing=$(ldd "$usr/$extras" | grep "not found" || true)
+[ -z "$missing" ] || fail "the window extras miss a library: $missing"
+nm -D --defined-only "$usr/$extras" | grep -qw valdrin_window_extras || fail "the window extras have no entry point"
 # --version answers before any window or display is needed.
 [ "$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=none "$usr/bin/valdrin" --version)" = "valdrin $version" ] ||
   fail "valdrin --version"

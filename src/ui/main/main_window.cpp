@@ -12,11 +12,11 @@
 #include "report/build_report.h"
 #include "failure/failure.h"
 #include "selection_box.h"
-#include "ui/about/about_dialog.h"
 #include "ui/common/error_report.h"
 #include "ui/common/message_box.h"
 #include "ui/common/screen_reader.h"
 #include "ui/common/window_colours.h"
+#include "ui/extras/window_extras.h"
 #include "ui/report_menu/report_actions.h"
 #include "ui/results/code_figures_dialog.h"
 #include "ui/results/results_dialog.h"
@@ -138,7 +138,7 @@ void MainWindow::onCalculate()
 
 void MainWindow::onAbout()
 {
-    guarded([&] { showAboutDialog(this); });
+    guarded([&] { windowExtras().showAboutDialog(this); });
 }
 
 void MainWindow::onExit()

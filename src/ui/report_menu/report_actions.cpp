@@ -6,23 +6,16 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QStandardPaths>
 #include <QStringList>
-#include <QToolBar>
-#include <QToolButton>
 #include <QWidget>
 
 #include "design/result_lines.h"
 #include "filing_dialog.h"
 #include "report/build_report.h"
-#include "report_qt/report_files.h"
-#include "report_qt/report_painter.h"
 #include "ui/common/error_report.h"
 #include "ui/common/message_box.h"
+#include "ui/extras/window_extras.h"
 
 namespace valdrin::ui {
 
@@ -45,15 +38,6 @@ ReportActions::FilingAsker& filingAsker()
 {
     static ReportActions::FilingAsker asker;
     return asker;
-}
-
-// The print preview's tool bar (pages, zoom, page set-up, print) is reached with Tab
-// like the rest of the dialog; Qt leaves tool-bar buttons out of the tab chain.
-void reachToolBarByTab(QPrintPreviewDialog& dialog)
-{
-    for (QToolBar* bar : dialog.findChildren<QToolBar*>())
-        for (QToolButton* button : bar->findChildren<QToolButton*>())
-            button->setFocusPolicy(Qt::TabFocus);
 }
 
 QString proposedName(const report::Report& report)
@@ -143,9 +127,7 @@ void ReportActions::exportReport()
         const QString path = pathChooser() ? pathChooser()(window_, proposed) : chooseInDialog(window_, proposed);
         if (path.isEmpty())
             return;
-        // A name without a known suffix is saved as PDF under the name given.
-        const auto format = report_qt::reportFormatOf(path).value_or(report_qt::ReportFormat::Pdf);
-        const report_qt::PdfWarning warning = report_qt::writeReport(report, format, path);
+        const report_qt::PdfWarning warning = windowExtras().writeReport(report, path);
         lastFolder() = QFileInfo(path).absolutePath();
         if (warning == report_qt::PdfWarning::TextMapNotRepaired)
             showMessage({QStringLiteral("导出计算书"),
@@ -158,18 +140,7 @@ void ReportActions::preview()
 {
     guarded([this] {
         const report::Report report = reportFor(rememberedFiling());
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        QPrintPreviewDialog dialog(&printer, window_);
-        dialog.setWindowTitle(QStringLiteral("打印预览"));
-        // Maximised, the pages read at a useful size and the whole tool bar shows.
-        dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
-        reachToolBarByTab(dialog);
-        connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&report](QPrinter* target) {
-            QPainter painter(target);
-            report_qt::paintReport(report, painter, *target);
-        });
-        dialog.exec();
+        windowExtras().previewReport(report, window_);
     });
 }
 
@@ -177,14 +148,7 @@ void ReportActions::print()
 {
     guarded([this] {
         const report::Report report = reportFor(rememberedFiling());
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        QPrintDialog dialog(&printer, window_);
-        dialog.setWindowTitle(QStringLiteral("打印计算书"));
-        if (dialog.exec() != QDialog::Accepted)
-            return;
-        QPainter painter(&printer);
-        report_qt::paintReport(report, painter, printer);
+        windowExtras().printReport(report, window_);
     });
 }
 

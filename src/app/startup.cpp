@@ -1,0 +1,30 @@
+#include "startup.h"
+
+#include <QApplication>
+
+#include "application_icon.h"
+#include "design/texts.h"
+#include "fonts/fonts.h"
+#include "ui/common/context_menu_key.h"
+#include "ui/common/qt_translations.h"
+#include "ui/main/main_window.h"
+
+namespace valdrin::app {
+
+std::unique_ptr<ui::MainWindow> startApplication(QApplication& app)
+{
+    // The application name only; a display name would be appended to every caption.
+    QApplication::setApplicationName(QString::fromUtf8(text::kApplicationTitle));
+    // The settings (the last report's project and member) go to Valdrin/Valdrin.conf.
+    QApplication::setOrganizationName(QString::fromUtf8(text::kApplicationTitle));
+    // The interface is Chinese, so Qt's own dialogs, menus and buttons are too.
+    ui::installQtChineseTexts(app);
+    ui::openContextMenusWithShiftF10(app);
+    // Ties the windows to the menu entry (Wayland's app id; X11 uses the class "Valdrin").
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.valdrin.Valdrin"));
+    QApplication::setWindowIcon(applicationIcon());
+    fonts::installFontSubstitutes();
+    return std::make_unique<ui::MainWindow>();
+}
+
+}  // namespace valdrin::app
