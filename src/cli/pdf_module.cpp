@@ -1,22 +1,14 @@
 #include "pdf_module.h"
 
 #include <dlfcn.h>
-#include <unistd.h>
 
-#include <climits>
+#include "module_path/module_path.h"
 
 namespace valdrin::cli {
 
 std::string defaultPdfModulePath()
 {
-    char exe[PATH_MAX];
-    const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-    std::string folder = ".";
-    if (n > 0) {
-        folder.assign(exe, static_cast<std::size_t>(n));
-        folder.erase(folder.rfind('/'));
-    }
-    return folder + "/" VALDRIN_PDF_MODULE_DIR "/valdrin-report-pdf.so";
+    return modulePath("valdrin-report-pdf.so");
 }
 
 // The module stays loaded once opened: Qt keeps pointers into its libraries until the

@@ -1,6 +1,6 @@
 #pragma once
 // Where the Valdrin programs find the modules they load on first use: the module folder
-// (VALDRIN_PDF_MODULE_DIR in CMake) relative to the running program's own folder, the
+// (VALDRIN_MODULE_DIR in CMake) relative to the running program's own folder, the
 // same in the build tree as in an installation.
 
 #include <string>
