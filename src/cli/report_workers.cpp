@@ -10,18 +10,17 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <system_error>
 
 namespace valdrin::cli {
 
 namespace {
 
-// A report on the pipe: its state (one byte), the length of its text (8 bytes) and the
-// text. Both ends are this program on this machine, so the length goes as it is.
-struct FrameHead {
-    std::uint8_t state = 0;
-    std::uint64_t length = 0;
-};
+// A report on the pipe: its state (one byte), whether its text map was left unrepaired
+// (one byte), the length of its text (8 bytes) and the text. Both ends are this program
+// on this machine, so the length goes as it is.
+constexpr std::size_t kHeadSize = 2 + sizeof(std::uint64_t);
 
 void writeAll(int fd, const char* data, std::size_t size)
 {
@@ -53,14 +52,15 @@ bool readAll(int fd, char* data, std::size_t size)
 
 std::optional<RenderedReport> readReport(int fd)
 {
-    FrameHead head;
-    if (!readAll(fd, reinterpret_cast<char*>(&head.state), sizeof head.state) ||
-        !readAll(fd, reinterpret_cast<char*>(&head.length), sizeof head.length) ||
-        head.state > static_cast<std::uint8_t>(RenderedReport::State::Failed))
+    char head[kHeadSize];
+    if (!readAll(fd, head, sizeof head) || head[0] > static_cast<char>(RenderedReport::State::Failed))
         return std::nullopt;
+    std::uint64_t length = 0;
+    std::memcpy(&length, head + 2, sizeof length);
     RenderedReport rendered;
-    rendered.state = static_cast<RenderedReport::State>(head.state);
-    rendered.text.resize(head.length);
+    rendered.state = static_cast<RenderedReport::State>(head[0]);
+    rendered.textMapNotRepaired = head[1] != 0;
+    rendered.text.resize(length);
     if (!readAll(fd, rendered.text.data(), rendered.text.size()))
         return std::nullopt;
     return rendered;
@@ -80,9 +80,10 @@ std::size_t usableCores()
 
 void sendReport(int fd, const RenderedReport& rendered)
 {
-    const FrameHead head{static_cast<std::uint8_t>(rendered.state), rendered.text.size()};
-    writeAll(fd, reinterpret_cast<const char*>(&head.state), sizeof head.state);
-    writeAll(fd, reinterpret_cast<const char*>(&head.length), sizeof head.length);
+    char head[kHeadSize] = {static_cast<char>(rendered.state), static_cast<char>(rendered.textMapNotRepaired)};
+    const std::uint64_t length = rendered.text.size();
+    std::memcpy(head + 2, &length, sizeof length);
+    writeAll(fd, head, sizeof head);
     writeAll(fd, rendered.text.data(), rendered.text.size());
 }
 

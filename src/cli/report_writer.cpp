@@ -1,5 +1,7 @@
 #include "report_writer.h"
 
+#include <cstdio>
+
 #include "failure/failure.h"
 #include "report/atomic_write.h"
 #include "text/outside_text.h"
@@ -66,18 +68,25 @@ RenderedReport ReportWriter::render(const report::Report& report, report::Report
 {
     if (std::optional<std::string> text = report::textDocument(report, format))
         return {RenderedReport::State::Made, std::move(*text)};
-    std::string bytes;
+    RenderedReport rendered{RenderedReport::State::Made, {}};
     std::string error;
     report::PdfMaker* maker = pdf_.maker(error);
-    if (!maker || !maker->makePdf(report, bytes, error))
+    if (!maker || !maker->makePdf(report, rendered.text, error, rendered.textMapNotRepaired))
         return {RenderedReport::State::Failed,
                 failureText(FailureKind::FileNotWritten, text::quotedValue(path, "", "") + ": " + error)};
-    return {RenderedReport::State::Made, std::move(bytes)};
+    return rendered;
 }
 
 FileOutcome ReportWriter::publish(const RenderedReport& rendered, const std::string& path, bool replace,
                                   std::string shownName)
 {
+    if (rendered.textMapNotRepaired && !warnedOfTextMap_) {
+        // The PDF is written all the same; a batch says so once, not for every report.
+        warnedOfTextMap_ = true;
+        std::fputs("valdrin-cli: the PDF's text map could not be repaired (a layout this program does not know); "
+                   "copying text from the PDF may give wrong characters\n",
+                   stderr);
+    }
     switch (rendered.state) {
     case RenderedReport::State::Made:
         return writeText(rendered.text, path, replace, std::move(shownName));

@@ -27,6 +27,7 @@ struct RenderedReport {
     enum class State { NoReport, Made, Failed };
     State state = State::NoReport;
     std::string text;  // Made: the file's bytes; NoReport: why; Failed: the error as FileOutcome gives it
+    bool textMapNotRepaired = false;  // Made: a PDF whose text may copy as wrong characters
 };
 
 // The files of one run: its report, its curve and its N–M envelope.
@@ -63,7 +64,8 @@ public:
     RenderedReport render(const report::Report& report, report::ReportFormat format, const std::string& path);
 
     // Puts a rendered report in place at path as writeText does; a report without bytes
-    // gives its outcome with shownName.
+    // gives its outcome with shownName. The first PDF whose text map could not be
+    // repaired says so on standard error, once for the writer's reports.
     FileOutcome publish(const RenderedReport& rendered, const std::string& path, bool replace, std::string shownName);
 
     // Writes the report (or its curve) in this format to path; without replace an existing
@@ -74,6 +76,7 @@ public:
 private:
     report::ReportHeader header_;
     PdfModule pdf_;
+    bool warnedOfTextMap_ = false;
 };
 
 }  // namespace valdrin::cli

@@ -14,8 +14,11 @@ public:
     virtual ~PdfMaker() = default;
 
     // The report as PDF bytes. On failure returns false with the failure's text in error.
-    // Never throws: exceptions do not cross the module's border.
-    virtual bool makePdf(const Report& report, std::string& bytes, std::string& error) noexcept = 0;
+    // textMapNotRepaired says whether the PDF's text map had a layout the repair does not
+    // know (the PDF is good, but copying its text may give wrong characters). Never
+    // throws: exceptions do not cross the module's border.
+    virtual bool makePdf(const Report& report, std::string& bytes, std::string& error,
+                         bool& textMapNotRepaired) noexcept = 0;
 };
 
 // The module's one exported function: a new maker, owned by the caller, or nullptr when

@@ -30,12 +30,12 @@ public:
         app_ = std::make_unique<QGuiApplication>(argc_, argv_);
     }
 
-    bool makePdf(const valdrin::report::Report& report, std::string& bytes, std::string& error) noexcept override
+    bool makePdf(const valdrin::report::Report& report, std::string& bytes, std::string& error,
+                 bool& textMapNotRepaired) noexcept override
     {
         try {
             const valdrin::report_qt::RepairedPdf pdf = valdrin::report_qt::reportPdf(report);
-            if (pdf.warning == valdrin::report_qt::PdfWarning::TextMapNotRepaired)
-                warnOnce();
+            textMapNotRepaired = pdf.warning == valdrin::report_qt::PdfWarning::TextMapNotRepaired;
             bytes.assign(pdf.bytes.constData(), static_cast<std::size_t>(pdf.bytes.size()));
             return true;
         } catch (const std::exception& e) {
@@ -47,18 +47,6 @@ public:
     }
 
 private:
-    // The PDF is written all the same; a batch says so once, not for every report.
-    void warnOnce()
-    {
-        if (warned_)
-            return;
-        warned_ = true;
-        std::fputs("valdrin-cli: the PDF's text map could not be repaired (a layout this program does not know); "
-                   "copying text from the PDF may give wrong characters\n",
-                   stderr);
-    }
-
-    bool warned_ = false;
     int argc_ = 1;
     char name_[12] = "valdrin-cli";
     char* argv_[2] = {name_, nullptr};

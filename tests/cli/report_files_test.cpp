@@ -14,6 +14,7 @@
 #include "cli/csv_reader.h"
 #include "cli/exit_status.h"
 #include "cli/report_names.h"
+#include "cli/report_writer.h"
 #include "cli_run.h"
 #include "failure/failure.h"
 #include "report/atomic_write.h"
@@ -340,6 +341,22 @@ TEST_F(ReportFiles, ProgramWritesAPdfAndLoadsQtOnlyForIt)
     EXPECT_TRUE(loadsQt("--report '" + at("again.pdf") + "'"));
     EXPECT_FALSE(loadsQt(""));
     EXPECT_FALSE(loadsQt("--report '" + at("r.html") + "' --chart '" + at("c.svg") + "'"));
+}
+
+// A PDF whose text map could not be repaired is still written; standard error says so
+// once for all the reports of a writer.
+TEST_F(ReportFiles, ATextMapLeftUnrepairedIsSaidOnce)
+{
+    ReportWriter writer;
+    const RenderedReport unrepaired{RenderedReport::State::Made, "%PDF-1.4", true};
+    testing::internal::CaptureStderr();
+    const FileOutcome first = writer.publish(unrepaired, at("a.pdf"), false, "a.pdf");
+    const FileOutcome second = writer.publish(unrepaired, at("b.pdf"), false, "b.pdf");
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(first.state, FileOutcome::State::Written);
+    EXPECT_EQ(second.state, FileOutcome::State::Written);
+    EXPECT_EQ(said, "valdrin-cli: the PDF's text map could not be repaired (a layout this program does not know); "
+                    "copying text from the PDF may give wrong characters\n");
 }
 
 // PDFs rendered by worker processes, each loading the module itself: the same output

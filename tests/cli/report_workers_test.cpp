@@ -15,16 +15,18 @@ using namespace valdrin::cli;
 namespace {
 
 // Stands in for a worker's batch: renders "report k" for each of its turns k below
-// reports, except that worker quitter stops after its first.
+// reports (report 3 with its text map unrepaired), except that worker quitter stops
+// after its first.
 ReportWorkers::Work renderTurns(std::size_t reports, std::size_t quitter)
 {
     return [=](const WorkerTurn& turn) {
         for (std::size_t k = 0; k < reports; ++k) {
             if (!turn.owns(k))
                 continue;
-            sendReport(turn.reportsFd, {RenderedReport::State::Made, "report " + std::to_string(k) + " by " +
-                                                                        std::to_string(::getpid()) + " at " +
-                                                                        turn.header.program});
+            sendReport(turn.reportsFd,
+                       {RenderedReport::State::Made,
+                        "report " + std::to_string(k) + " by " + std::to_string(::getpid()) + " at " + turn.header.program,
+                        k == 3});
             if (turn.index == quitter)
                 return;
         }
@@ -46,6 +48,7 @@ TEST(ReportWorkers, GiveTheReportsInOrderAndLeaveAStoppedWorkersTurnsToTheBatch)
         }
         ASSERT_TRUE(rendered);
         EXPECT_EQ(rendered->state, RenderedReport::State::Made);
+        EXPECT_EQ(rendered->textMapNotRepaired, k == 3);
         const std::string& text = rendered->text;
         EXPECT_EQ(text.substr(0, text.find(" by ")), "report " + std::to_string(k));
         EXPECT_EQ(text.substr(text.find(" at ") + 4), header.program);
