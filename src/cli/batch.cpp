@@ -202,7 +202,6 @@ std::size_t rowCount(std::string_view csv)
     return rows > 0 ? rows - 1 : 0;
 }
 
-
 // Runs the rows after the header with sharing saying who renders the reports.
 int runRows(CsvReader& reader, const CsvRecord& header, const Options& options, OutputBuffer& out,
             OutputBuffer& errors, BatchProgress& progress, ReportSharing sharing)

@@ -90,11 +90,13 @@ RenderedReport BatchReports::rendered(const Build& build, const std::string& pat
 FileOutcome BatchReports::deliver(const CsvRecord& row, const Build& build)
 {
     const std::size_t request = requests_++;
+    // A worker names only the files of its own turns.
+    if (sharing_.turn && !sharing_.turn->owns(request))
+        return {};
     const std::string name = reportFileStem(markOf(row), row.line) + suffix_;
     const std::string path = folder_ + "/" + name;
     if (sharing_.turn) {
-        if (sharing_.turn->owns(request))
-            sendReport(sharing_.turn->reportsFd, rendered(build, path));
+        sendReport(sharing_.turn->reportsFd, rendered(build, path));
         return {};
     }
     std::optional<RenderedReport> made;
