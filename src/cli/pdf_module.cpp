@@ -1,7 +1,5 @@
 #include "pdf_module.h"
 
-#include <dlfcn.h>
-
 #include "module_path/module_path.h"
 
 namespace valdrin::cli {
@@ -19,10 +17,12 @@ report::PdfMaker* PdfModule::maker(std::string& error)
 {
     if (!tried_) {
         tried_ = true;
-        void* module = ::dlopen(path_.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!module) {
-            loadError_ = std::string("the PDF maker cannot be loaded: ") + ::dlerror();
-        } else if (auto entry = reinterpret_cast<report::PdfMakerEntry>(::dlsym(module, report::kPdfMakerEntryName))) {
+        std::string loaderError;
+        const auto entry =
+            reinterpret_cast<report::PdfMakerEntry>(moduleEntry(path_, report::kPdfMakerEntryName, loaderError));
+        if (!loaderError.empty()) {
+            loadError_ = "the PDF maker cannot be loaded: " + loaderError;
+        } else if (entry) {
             std::string why;
             maker_.reset(entry(why));
             if (!maker_)

@@ -1,5 +1,6 @@
 #include "module_path.h"
 
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <climits>
@@ -16,6 +17,17 @@ std::string modulePath(const std::string& fileName)
         folder.erase(folder.rfind('/'));
     }
     return folder + "/" VALDRIN_MODULE_DIR "/" + fileName;
+}
+
+void* moduleEntry(const std::string& path, const char* entryName, std::string& loaderError)
+{
+    loaderError.clear();
+    void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!module) {
+        loaderError = ::dlerror();
+        return nullptr;
+    }
+    return ::dlsym(module, entryName);
 }
 
 }  // namespace valdrin

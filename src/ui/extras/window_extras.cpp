@@ -1,7 +1,5 @@
 #include "window_extras.h"
 
-#include <dlfcn.h>
-
 #include <string>
 
 #include "failure/failure.h"
@@ -13,15 +11,13 @@ namespace {
 
 const WindowExtras* extras = nullptr;
 
-// The module stays loaded once opened: Qt keeps pointers into it (its dialogs' meta
-// objects) until the process ends.
 const WindowExtras& loadModule()
 {
     const std::string path = modulePath("valdrin-window-extras.so");
-    void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!module)
-        throw Failure(FailureKind::InternalError, std::string("the window module cannot be loaded: ") + ::dlerror());
-    const auto entry = reinterpret_cast<WindowExtrasEntry>(::dlsym(module, kWindowExtrasEntryName));
+    std::string loaderError;
+    const auto entry = reinterpret_cast<WindowExtrasEntry>(moduleEntry(path, kWindowExtrasEntryName, loaderError));
+    if (!loaderError.empty())
+        throw Failure(FailureKind::InternalError, "the window module cannot be loaded: " + loaderError);
     const WindowExtras* loaded = entry ? entry() : nullptr;
     if (!loaded)
         throw Failure(FailureKind::InternalError, "the window module " + path + " has no entry point");
