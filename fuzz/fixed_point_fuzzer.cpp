@@ -17,7 +17,7 @@
 #include <cstring>
 #include <string>
 
-#include "design/fixed_point.h"
+#include "kernel/fixed_point.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "failure/failure.h"
-#include "design/number_text.h"
+#include "kernel/number_text.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "design/strengths.h"
+#include "codes/cecs28_90/rules/strengths.h"
 
 namespace valdrin::bench {
 

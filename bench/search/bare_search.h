@@ -2,7 +2,7 @@
 // The thickness search written bare in long double, without any failure checks: the
 // baseline the checked search is measured against.
 
-#include "design/design_state.h"
+#include "codes/cecs28_90/rules/design_state.h"
 
 namespace valdrin::bench {
 

@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bare_search.h"
-#include "design/calculation.h"
+#include "codes/cecs28_90/rules/calculation.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "application_icon.h"
-#include "design/texts.h"
+#include "codes/cecs28_90/rules/texts.h"
 #include "fonts/fonts.h"
 #include "ui/common/context_menu_key.h"
 #include "ui/common/qt_translations.h"

@@ -11,11 +11,11 @@
 #include "code_run.h"
 #include "column_run.h"
 #include "csv_report.h"
-#include "design/fixed_point.h"
 #include "diagnostics.h"
 #include "exit_status.h"
 #include "failure/failure.h"
 #include "json_report.h"
+#include "kernel/fixed_point.h"
 #include "letter_case.h"
 #include "text/outside_text.h"
 

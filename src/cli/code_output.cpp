@@ -1,7 +1,7 @@
 #include "code_output.h"
 
-#include "design/fixed_point.h"
 #include "json_report.h"
+#include "kernel/fixed_point.h"
 
 namespace valdrin::cli {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "design/selection_lists.h"
+#include "codes/cecs28_90/rules/selection_lists.h"
 
 namespace valdrin::cli {
 

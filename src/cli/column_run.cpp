@@ -2,14 +2,14 @@
 
 #include <exception>
 
-#include "design/column_design.h"
-#include "design/fixed_point.h"
-#include "design/selection_lists.h"
-#include "design/trial_conditions.h"
-#include "design/trial_figures.h"
-#include "name_notes.h"
+#include "codes/cecs28_90/rules/column_design.h"
+#include "codes/cecs28_90/rules/selection_lists.h"
+#include "codes/cecs28_90/rules/texts.h"
+#include "codes/cecs28_90/rules/trial_conditions.h"
+#include "codes/cecs28_90/rules/trial_figures.h"
 #include "failure/failure.h"
-#include "design/texts.h"
+#include "kernel/fixed_point.h"
+#include "name_notes.h"
 #include "text/outside_text.h"
 
 namespace valdrin::cli {

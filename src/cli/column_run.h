@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "codes/cecs28_90/rules/calculation.h"
+#include "codes/cecs28_90/rules/design_state.h"
+#include "codes/cecs28_90/rules/result_lines.h"
 #include "column_inputs.h"
-#include "design/calculation.h"
-#include "design/design_state.h"
-#include "design/condition.h"
-#include "design/result_lines.h"
+#include "kernel/condition.h"
 
 namespace valdrin::cli {
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "design/result_lines.h"
+#include "codes/cecs28_90/rules/result_lines.h"
 #include "text/outside_text.h"
 
 #include "letter_case.h"

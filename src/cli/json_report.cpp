@@ -1,6 +1,6 @@
 #include "json_report.h"
 
-#include "design/fixed_point.h"
+#include "kernel/fixed_point.h"
 #include "text/outside_text.h"
 
 namespace valdrin::cli {

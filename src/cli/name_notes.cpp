@@ -1,6 +1,6 @@
 #include "name_notes.h"
 
-#include "design/selection_lists.h"
+#include "codes/cecs28_90/rules/selection_lists.h"
 
 namespace valdrin::cli {
 

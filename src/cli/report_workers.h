@@ -13,7 +13,7 @@
 #include <optional>
 #include <vector>
 
-#include "report/build_report.h"
+#include "report/report_header.h"
 #include "report_writer.h"
 
 namespace valdrin::cli {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "codes/cecs28_90/report/build_report.h"
 #include "failure/failure.h"
 #include "report/atomic_write.h"
 #include "text/outside_text.h"

@@ -9,8 +9,8 @@
 #include "codes/rule_set.h"
 #include "column_run.h"
 #include "pdf_module.h"
-#include "report/build_report.h"
 #include "report/report_format.h"
+#include "report/report_header.h"
 
 namespace valdrin::cli {
 

@@ -1,6 +1,6 @@
 #include "text_report.h"
 
-#include "design/texts.h"
+#include "codes/cecs28_90/rules/texts.h"
 
 namespace valdrin::cli {
 

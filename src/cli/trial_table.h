@@ -3,7 +3,7 @@
 //   t,fa,rc,phie,Aa,Ac,theta,N0,Nu
 // with the reals in C's "%.17g" form.
 
-#include "design/calculation.h"
+#include "codes/cecs28_90/rules/calculation.h"
 #include "output_buffer.h"
 
 namespace valdrin::cli {

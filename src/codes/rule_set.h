@@ -16,9 +16,9 @@
 #include <string_view>
 #include <vector>
 
-#include "design/condition.h"
-#include "report/build_report.h"
+#include "kernel/condition.h"
 #include "report/report.h"
+#include "report/report_header.h"
 
 namespace valdrin::codes {
 

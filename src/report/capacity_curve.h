@@ -1,7 +1,6 @@
 #pragma once
-// The capacity curve of a report: Nu against the wall thickness t over the trials of the
-// search, and for a thickness found somewhat beyond it. Every point is a trial the
-// design core evaluates on a copy of the record, exactly as the search did.
+// The capacity curve of a report: Nu against the wall thickness t over the trials of a
+// code's search, and for a thickness found somewhat beyond it.
 //
 // A span of more than kPlottedSamples thicknesses is thinned: kPlottedSamples evenly
 // spaced thicknesses (both ends included) are plotted, together with the ones that must
@@ -12,10 +11,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "design/design_state.h"
-#include "design/search_end.h"
-#include "design/search_evidence.h"
 
 namespace valdrin::report {
 
@@ -39,6 +34,7 @@ struct CapacityCurve {
     std::optional<CurvePoint> found;    // the thickness found
     std::optional<CurvePoint> maximum;  // insufficient section: the largest capacity
     bool maximumOfPlottedOnly = false;  // too many trials to scan: the largest plotted one
+    std::int32_t scannedTrials = 0;     // then: how many trials a scan takes at most
     std::vector<GroupChange> groupChanges;
     std::string strengthSymbol = "fa";  // the grouped steel strength's symbol in labels
     std::int32_t unplotted = 0;  // trials of the span whose Nu is not finite
@@ -47,20 +43,6 @@ struct CapacityCurve {
 
 // Beyond this many plotted thicknesses a span is thinned.
 inline constexpr int kPlottedSamples = 200;
-// Up to this many trials an insufficient section's largest capacity is found among all
-// of them; beyond, among the plotted ones.
-inline constexpr std::int32_t kFullScanLimit = kScannedTrials;
-
-// The curve of the record's search: for a thickness T found, from 1 up to 2T (at least
-// 10 mm) but never to an inner radius of zero; for an insufficient section, every trial
-// of the search. An arithmetic failure of a trial beyond T ends the curve before it,
-// with a note.
-CapacityCurve traceCapacityCurve(const DesignState& record, const SearchOutcome& outcome);
-// The same with an insufficient section's strongest trial already found by the caller
-// (strongestTrial over every trial of the search), so that it is not sought twice.
-CapacityCurve traceCapacityCurve(const DesignState& record, const SearchOutcome& outcome,
-                                 std::optional<std::int32_t> strongest);
-
 // The thicknesses plotted for the span first..last: all of them when there are at most
 // `samples`, otherwise `samples` evenly spaced ones with both ends, together with the
 // kept ones inside the span. Increasing, without repeats.

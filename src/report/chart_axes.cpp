@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "chart_layout.h"
-#include "design/fixed_point.h"
+#include "kernel/fixed_point.h"
 
 namespace valdrin::report {
 

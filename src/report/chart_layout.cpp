@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "design/fixed_point.h"
 #include "chart_axes.h"
+#include "kernel/fixed_point.h"
 
 namespace valdrin::report {
 

@@ -45,7 +45,7 @@ std::vector<std::string> curveNotes(const CapacityCurve& curve)
     if (curve.unplotted > 0)
         notes.push_back("有 " + std::to_string(curve.unplotted) + " 次试算的 Nu 不是有限值，未绘出。");
     if (curve.maximumOfPlottedOnly)
-        notes.push_back("试算超过 " + std::to_string(kFullScanLimit) + " 次，最大承载力取绘出各点中的最大值。");
+        notes.push_back("试算超过 " + std::to_string(curve.scannedTrials) + " 次，最大承载力取绘出各点中的最大值。");
     if (curve.points.empty())
         notes.push_back("没有可绘出的试算。");
     return notes;

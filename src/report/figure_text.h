@@ -9,11 +9,12 @@
 // the printed operation to give the printed result to its last digit, so that every
 // substituted line can be checked by hand.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "design/fixed_point.h"
+#include "kernel/fixed_point.h"
 
 namespace valdrin::report {
 
@@ -21,6 +22,9 @@ namespace valdrin::report {
 std::string reportNumber(long double v, int decimals);
 inline std::string oneDecimal(long double v) { return reportNumber(v, 1); }
 inline std::string fourDecimals(long double v) { return reportNumber(v, 4); }
+
+// "44 mm"
+inline std::string mm(std::int32_t t) { return std::to_string(t) + " mm"; }
 
 // A number as an operand of a formula: in parentheses when it is negative.
 std::string operand(const std::string& number);

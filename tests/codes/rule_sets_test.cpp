@@ -6,9 +6,9 @@
 
 #include <string>
 
+#include "codes/gb50936/rules/search.h"
 #include "codes/rule_sets.h"
-#include "design/fixed_point.h"
-#include "rules/gb50936/search.h"
+#include "kernel/fixed_point.h"
 
 namespace valdrin::codes {
 namespace {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "design/fixed_point.h"
-#include "support/design_record.h"
-#include "report/build_report.h"
+#include "codes/cecs28_90/report/build_report.h"
+#include "kernel/fixed_point.h"
 #include "report/chart_layout.h"
 #include "report/nice_ticks.h"
+#include "support/design_record.h"
 
 namespace valdrin::report {
 namespace {

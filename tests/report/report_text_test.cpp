@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "support/design_record.h"
-#include "report/build_report.h"
+#include "codes/cecs28_90/report/build_report.h"
 #include "report/chart_layout.h"
 #include "report/html_report.h"
 #include "report/svg_chart.h"
 #include "report/xml_text.h"
+#include "support/design_record.h"
 
 namespace valdrin::report {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "report/build_report.h"
+#include "codes/cecs28_90/report/build_report.h"
 #include "support/design_record.h"
 #include "support/hand_calculation.h"
 #include "support/report_sections.h"

@@ -13,9 +13,9 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
-#include "design/result_lines.h"
+#include "codes/cecs28_90/report/build_report.h"
+#include "codes/cecs28_90/rules/result_lines.h"
 #include "failure/failure.h"
-#include "report/build_report.h"
 #include "report_qt/report_files.h"
 #include "report_qt/report_painter.h"
 #include "support/design_record.h"

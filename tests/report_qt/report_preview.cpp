@@ -12,7 +12,7 @@
 
 #include "cli/column_run.h"
 #include "cli/options.h"
-#include "report/build_report.h"
+#include "codes/cecs28_90/report/build_report.h"
 #include "report_qt/report_files.h"
 
 int main(int argc, char** argv)

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "design/column_design.h"
+#include "codes/cecs28_90/rules/column_design.h"
 
 namespace valdrin::testing_support {
 

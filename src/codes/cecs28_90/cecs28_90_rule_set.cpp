@@ -4,18 +4,19 @@
 #include <cmath>
 #include <exception>
 
+#include "codes/cecs28_90/report/build_report.h"
+#include "codes/cecs28_90/rules/column_design.h"
+#include "codes/cecs28_90/rules/result_lines.h"
+#include "codes/cecs28_90/rules/selection_lists.h"
+#include "codes/cecs28_90/rules/texts.h"
+#include "codes/cecs28_90/rules/trial_figures.h"
 #include "codes/rule_sets.h"
-#include "design/column_design.h"
-#include "design/extended.h"
-#include "design/fixed_point.h"
-#include "design/number_text.h"
-#include "design/result_lines.h"
-#include "design/selection_lists.h"
-#include "design/texts.h"
-#include "design/trial_figures.h"
 #include "failure/failure.h"
-#include "report/plot_layout.h"
+#include "kernel/extended.h"
+#include "kernel/fixed_point.h"
+#include "kernel/number_text.h"
 #include "report/figure_text.h"
+#include "report/plot_layout.h"
 #include "report/svg_chart.h"
 #include "text/outside_text.h"
 

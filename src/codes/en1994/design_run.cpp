@@ -1,6 +1,6 @@
 #include "design_run.h"
 
-#include "design/extended.h"
+#include "kernel/extended.h"
 #include "report/figure_text.h"
 
 namespace valdrin::codes::en1994 {

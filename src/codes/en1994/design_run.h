@@ -5,8 +5,8 @@
 #include <optional>
 #include <variant>
 
+#include "codes/en1994/rules/search.h"
 #include "input_texts.h"
-#include "rules/en1994/search.h"
 
 namespace valdrin::codes::en1994 {
 

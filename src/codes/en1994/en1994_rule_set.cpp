@@ -3,15 +3,15 @@
 
 #include <cmath>
 
+#include "codes/en1994/report/en1994_report.h"
+#include "codes/en1994/report/report_figures.h"
+#include "codes/en1994/report/report_sections.h"
 #include "codes/rule_sets.h"
 #include "design_run.h"
-#include "en1994_report.h"
 #include "figures.h"
 #include "report/chart_style.h"
 #include "report/plot_layout.h"
 #include "report/svg_chart.h"
-#include "report_figures.h"
-#include "report_sections.h"
 
 namespace valdrin::codes {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "design/extended.h"
 #include "failure/failure.h"
+#include "kernel/extended.h"
 
 namespace valdrin::codes::en1994 {
 

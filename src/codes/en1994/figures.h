@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "codes/en1994/rules/trial.h"
 #include "codes/rule_set.h"
-#include "rules/en1994/trial.h"
 
 namespace valdrin::codes::en1994 {
 

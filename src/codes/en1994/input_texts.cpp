@@ -3,11 +3,11 @@
 #include <array>
 #include <optional>
 
-#include "design/extended.h"
-#include "design/number_text.h"
+#include "codes/en1994/rules/materials.h"
+#include "codes/en1994/rules/references.h"
 #include "failure/failure.h"
-#include "rules/en1994/materials.h"
-#include "rules/en1994/references.h"
+#include "kernel/extended.h"
+#include "kernel/number_text.h"
 #include "text/outside_text.h"
 
 namespace valdrin::codes::en1994 {

@@ -8,8 +8,8 @@
 #include <string>
 #include <variant>
 
+#include "codes/en1994/rules/inputs.h"
 #include "codes/rule_set.h"
-#include "rules/en1994/inputs.h"
 
 namespace valdrin::codes::en1994 {
 

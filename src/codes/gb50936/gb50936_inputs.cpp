@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "design/extended.h"
-#include "design/fixed_point.h"
-#include "design/number_text.h"
 #include "failure/failure.h"
+#include "kernel/extended.h"
+#include "kernel/fixed_point.h"
+#include "kernel/number_text.h"
 #include "text/outside_text.h"
 
 namespace valdrin::codes {

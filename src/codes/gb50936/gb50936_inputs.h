@@ -7,8 +7,8 @@
 #include <span>
 #include <string>
 
+#include "codes/gb50936/report/gb50936_report.h"
 #include "codes/rule_set.h"
-#include "report/gb50936/gb50936_report.h"
 
 namespace valdrin::codes {
 

@@ -2,15 +2,15 @@
 
 #include <exception>
 
+#include "codes/gb50936/report/gb50936_figures.h"
+#include "codes/gb50936/rules/conditions.h"
+#include "codes/gb50936/rules/search.h"
 #include "codes/rule_sets.h"
-#include "design/fixed_point.h"
 #include "failure/failure.h"
 #include "gb50936_inputs.h"
-#include "report/gb50936/gb50936_figures.h"
+#include "kernel/fixed_point.h"
 #include "report/plot_layout.h"
 #include "report/svg_chart.h"
-#include "rules/gb50936/conditions.h"
-#include "rules/gb50936/search.h"
 
 namespace valdrin::codes {
 

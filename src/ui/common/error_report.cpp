@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
+#include "codes/cecs28_90/rules/texts.h"
 #include "failure/failure.h"
-#include "design/texts.h"
 #include "message_box.h"
 
 namespace valdrin::ui {

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "rules/gb50936/materials.h"
+#include "codes/gb50936/rules/materials.h"
 
 namespace valdrin::ui {
 

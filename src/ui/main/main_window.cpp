@@ -5,11 +5,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "design/calculation.h"
-#include "design/selection_lists.h"
+#include "codes/cecs28_90/report/build_report.h"
+#include "codes/cecs28_90/rules/calculation.h"
+#include "codes/cecs28_90/rules/selection_lists.h"
+#include "codes/cecs28_90/rules/texts.h"
 #include "codes/rule_sets.h"
-#include "design/texts.h"
-#include "report/build_report.h"
 #include "failure/failure.h"
 #include "selection_box.h"
 #include "ui/common/error_report.h"

@@ -10,10 +10,10 @@
 #include <functional>
 #include <optional>
 
-#include "design/column_design.h"
-#include "design/field_reading.h"
-#include "design/selection_lists.h"
 #include "code_choice.h"
+#include "codes/cecs28_90/rules/column_design.h"
+#include "codes/cecs28_90/rules/field_reading.h"
+#include "codes/cecs28_90/rules/selection_lists.h"
 #include "codes/rule_set.h"
 #include "gb50936_panel.h"
 #include "main_window_controls.h"

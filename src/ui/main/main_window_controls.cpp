@@ -8,7 +8,7 @@
 #include <QPalette>
 #include <QPushButton>
 
-#include "design/selection_lists.h"
+#include "codes/cecs28_90/rules/selection_lists.h"
 #include "fonts/fonts.h"
 #include "selection_box.h"
 #include "ui/common/screen_reader.h"

@@ -10,9 +10,9 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "design/result_lines.h"
+#include "codes/cecs28_90/report/build_report.h"
+#include "codes/cecs28_90/rules/result_lines.h"
 #include "filing_dialog.h"
-#include "report/build_report.h"
 #include "ui/common/error_report.h"
 #include "ui/common/message_box.h"
 #include "ui/extras/window_extras.h"

@@ -12,10 +12,10 @@
 #include <functional>
 #include <optional>
 
-#include "design/design_state.h"
+#include "codes/cecs28_90/rules/design_state.h"
 #include "filing.h"
-#include "report/build_report.h"
 #include "report/report.h"
+#include "report/report_header.h"
 
 class QWidget;
 

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "design/fixed_point.h"
+#include "kernel/fixed_point.h"
 
 namespace valdrin::ui {
 

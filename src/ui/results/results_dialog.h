@@ -5,8 +5,8 @@
 
 #include <QDialog>
 
-#include "design/design_state.h"
-#include "design/result_lines.h"
+#include "codes/cecs28_90/rules/design_state.h"
+#include "codes/cecs28_90/rules/result_lines.h"
 
 class QKeyEvent;
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "codes/en1994/rules/search.h"
 #include "codes/rule_set.h"
-#include "rules/en1994/search.h"
 
 namespace valdrin::codes {
 namespace {

@@ -6,8 +6,8 @@
 #include <QtTest>
 
 #include "failure/failure.h"
-#include "ui/main/main_window_fixture.h"
 #include "ui/common/error_report.h"
+#include "ui/main/main_window_fixture.h"
 
 using namespace valdrin::ui;
 using namespace valdrin::ui::testing;

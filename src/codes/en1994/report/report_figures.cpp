@@ -1,0 +1,95 @@
+#include "report_figures.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "codes/en1994/figures.h"
+#include "report/figure_text.h"
+#include "step_text.h"
+
+namespace valdrin::codes::en1994 {
+
+namespace {
+
+// The governing resistance over the demand: 0 where the trial has no resistance.
+double reserve(const rules::Trial& x)
+{
+    return std::isfinite(x.utilisation) && x.utilisation > 0 ? 1.0 / x.utilisation : 0.0;
+}
+
+// The trials of the curve: the search's, and beyond a thickness found as far again
+// (at least to 10 mm) while the tube has room and fy is tabulated; a trial that fails
+// in arithmetic ends the curve.
+std::vector<rules::Trial> curveTrials(const DesignRun& run)
+{
+    std::vector<rules::Trial> trials = run.search.trials;
+    if (!run.search.found)
+        return trials;
+    const int found = static_cast<int>(run.search.found->section.t);
+    for (int t = found + 1; t <= std::max(2 * found, 10); ++t) {
+        try {
+            std::optional<rules::Trial> x = rules::evaluateTrial(run.inputs, t);
+            if (!x)
+                break;
+            trials.push_back(*x);
+        } catch (const Failure&) {
+            break;
+        }
+    }
+    return trials;
+}
+
+}  // namespace
+
+report::PlotFigure polygonFigure(const rules::Trial& x, const std::string& caption)
+{
+    const rules::Polygon& p = x.polygon;
+    report::PlotFigure f;
+    f.title = "N–M interaction polygon";
+    f.caption = caption;
+    f.xTitle = "M (kN·m)";
+    f.yTitle = "N (kN)";
+    f.curve = {{0.0, p.NplRd, "A"}, {p.MplRd, p.NpmRd, "C"}, {p.MmaxRd, p.NpmHalf, "D"}, {p.MplRd, 0.0, "B"}};
+    // One label for both rings: the design point's moment against the resistance at NEd.
+    const bool amplified = std::isfinite(x.MEdSecond);
+    const std::string resistance = "αM·μd·Mpl,Rd = " + printed(x, "M_Rd");
+    f.highlighted = {
+        {amplified ? x.MEdSecond : x.MEdFirst, x.NEd,
+         amplified ? "MEd,max = " + printed(x, "MEd_max") + (x.combinedHolds ? " ≤ " : " > ") + resistance
+                   : "no MEd,max (NEd ≥ Ncr,eff; ringed: |MEd| + NEd·e0); " + resistance},
+        {x.MRd, x.NEd, ""},
+    };
+    f.level = report::PlotLevel {x.NEd, "NEd = " + report::oneDecimal(x.NEd) + " kN"};
+    return f;
+}
+
+report::PlotFigure capacityFigure(const DesignRun& run, const std::string& caption)
+{
+    report::PlotFigure f;
+    f.title = "Resistance against the wall thickness";
+    f.caption = caption;
+    f.xTitle = "t (mm)";
+    f.yTitle = "resistance / demand";
+    f.wholeNumberX = true;
+    f.level = report::PlotLevel {1.0, "resistance = demand"};
+    const std::vector<rules::Trial> trials = curveTrials(run);
+    double fy = 0.0;
+    for (const rules::Trial& x : trials) {
+        if (x.fy != fy) {
+            if (fy != 0.0)
+                f.dividers.push_back(x.section.t - 0.5);
+            f.zoneLabels.push_back("fy = " + report::reportNumber(x.fy, 0));
+            fy = x.fy;
+        }
+        f.curve.push_back({x.section.t, reserve(x), ""});
+    }
+    if (f.dividers.empty())
+        f.zoneLabels.clear();
+    if (const rules::Trial* shown = run.shown())
+        f.highlighted.push_back(
+            {shown->section.t, reserve(*shown),
+             "t = " + report::reportNumber(shown->section.t, 0) + " mm: " + report::reportNumber(reserve(*shown), 4)});
+    return f;
+}
+
+}  // namespace valdrin::codes::en1994

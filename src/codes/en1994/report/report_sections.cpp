@@ -1,0 +1,367 @@
+#include "report_sections.h"
+
+#include <cmath>
+
+#include "codes/en1994/figures.h"
+#include "codes/en1994/rules/references.h"
+#include "report/figure_text.h"
+#include "report_figures.h"
+#include "step_text.h"
+#include "trial_steps.h"
+
+namespace valdrin::codes::en1994 {
+
+namespace {
+
+using report::Item;
+using report::ItemTable;
+using report::Paragraph;
+using report::Section;
+using report::StepList;
+using report::Table;
+namespace ref = rules::ref;
+
+std::string text(std::string_view s) { return std::string(s); }
+std::string mm(double t) { return report::reportNumber(t, 0) + " mm"; }
+
+// A figure, or "—" where it has no finite value.
+std::string cell(const rules::Trial& x, std::string_view key)
+{
+    return std::isfinite(quantity(key).of(x)) ? printedNumber(x, key) : "—";
+}
+
+std::string tube(const DesignRun& run, const rules::Trial& x)
+{
+    return "CHS " + inputNumber(run.inputs.d) + " × " + report::reportNumber(x.section.t, 0) + " mm, " +
+        rules::steelName(run.inputs.steel) + ", filled with " + rules::concreteName(run.inputs.concrete);
+}
+
+// The check with its figures: "compression and bending: MEd,max = 123.45 kN·m ≤
+// αM·μd·Mpl,Rd = 150.23 kN·m".
+std::string checkText(const rules::Trial& x, rules::Check check)
+{
+    const std::string label = checkLabel(check) + ": ";
+    if (check == rules::Check::Compression)
+        return label + "NEd = " + report::oneDecimal(x.NEd) + " kN " + (x.compressionHolds ? "≤" : ">") +
+            " χ·Npl,Rd = " + printed(x, "chi_Npl_Rd");
+    if (!std::isfinite(x.MEdSecond))
+        return label + "MEd,max has no finite value (NEd ≥ Ncr,eff)";
+    return label + "MEd,max = " + printed(x, "MEd_max") + " " + (x.combinedHolds ? "≤" : ">") +
+        " αM·μd·Mpl,Rd = " + printed(x, "M_Rd");
+}
+
+std::string utilisationText(double u) { return std::isfinite(u) ? report::reportNumber(u, 4) : "—"; }
+
+// What fails in a trial: its checks and conditions, or empty.
+std::string failures(const rules::Trial& x)
+{
+    std::string list;
+    auto add = [&list](const std::string& what) { list += (list.empty() ? "" : ", ") + what; };
+    if (!x.compressionHolds)
+        add(checkLabel(rules::Check::Compression));
+    if (!x.combinedHolds)
+        add(checkLabel(rules::Check::Combined));
+    for (const Condition& c : x.conditions)
+        if (!c.holds)
+            add(c.quantity);
+    return list;
+}
+
+std::string failingConditions(const rules::Trial& x)
+{
+    std::string list;
+    for (const Condition& c : x.conditions)
+        if (!c.holds)
+            list += (list.empty() ? "" : ", ") + c.quantity;
+    return list;
+}
+
+// Why the search ended without a wall.
+std::string searchEnd(const DesignRun& run)
+{
+    const rules::SearchResult& s = run.search;
+    const int next =
+        s.outcome == rules::SearchOutcome::BeyondStrengths ? s.nextThickness : static_cast<int>(s.trials.size()) + 1;
+    return noTrialReason(run.inputs, next);
+}
+
+std::string gradeBands(rules::SteelGrade grade)
+{
+    std::string bands;
+    double fy = 0.0;
+    for (int t = 1; rules::yieldStrength(grade, t); ++t) {
+        if (*rules::yieldStrength(grade, t) == fy)
+            continue;
+        fy = *rules::yieldStrength(grade, t);
+        bands += (bands.empty() ? "" : ", ") + report::reportNumber(fy, 0) + " N/mm² (" +
+            rules::thicknessBand(grade, t) + ")";
+    }
+    return bands;
+}
+
+}  // namespace
+
+std::string minimalityLine(const DesignRun& run)
+{
+    const rules::Trial& found = *run.search.found;
+    const int t = static_cast<int>(found.section.t);
+    if (t == 1)
+        return "t = 1 mm, the thinnest wall tried, passes";
+    return "t = 1–" + mm(t - 1) + ": none passes (section 6 lists what fails in each), so t = " + mm(t) +
+        " is the thinnest whole-mm wall that passes";
+}
+
+std::string polygonCaption(const rules::Trial& x)
+{
+    return "Figure 1  N–M interaction polygon of the section with t = " + mm(x.section.t) +
+        ": A (Npl,Rd,conf; 0), C (Npm,Rd; Mpl,Rd), D (Npm,Rd/2; Mmax,Rd), B (0; Mpl,Rd); ringed: the design "
+        "point (MEd,max; NEd) and the resistance αM·μd·Mpl,Rd at NEd.";
+}
+
+Section conclusionSection(const DesignRun& run)
+{
+    Section s {"1 Conclusion", {}};
+    const rules::Trial* x = run.shown();
+    if (run.search.found) {
+        s.blocks.push_back(Paragraph {"Required wall thickness t = " + mm(x->section.t), true});
+        ItemTable table;
+        const rules::Check other =
+            x->governing == rules::Check::Compression ? rules::Check::Combined : rules::Check::Compression;
+        const double otherUtilisation =
+            other == rules::Check::Compression ? x->compressionUtilisation : x->combinedUtilisation;
+        table.rows = {
+            {"Section", tube(run, *x)},
+            {"Governing check", checkText(*x, x->governing) + ", satisfied"},
+            {"Utilisation", utilisationText(x->utilisation)},
+            {"Other check", checkText(*x, other) + ", utilisation " + utilisationText(otherUtilisation)},
+            {"Conditions of use", "all hold (section 5)"},
+            {"Minimality", minimalityLine(run)},
+        };
+        if (const auto& below = run.search.previous)
+            table.rows.push_back({"Wall 1 mm thinner",
+                                  "t = " + mm(below->section.t) + ": " + checkLabel(below->governing) +
+                                      " governs, utilisation " + utilisationText(below->utilisation) +
+                                      "; fails: " + failures(*below)});
+        s.blocks.push_back(table);
+        return s;
+    }
+    s.blocks.push_back(Paragraph {"No wall thickness passes: the section is insufficient", true});
+    ItemTable table;
+    if (run.search.trials.empty()) {
+        table.rows.push_back({"Trials", "none: " + searchEnd(run)});
+    } else {
+        table.rows.push_back(
+            {"Trials", "t = 1–" + mm(static_cast<double>(run.search.trials.size())) + ": none passes"});
+        table.rows.push_back({"Least utilised trial",
+                              "t = " + mm(x->section.t) + ": " + checkLabel(x->governing) + " governs, utilisation " +
+                                  utilisationText(x->utilisation) + "; fails: " + failures(*x)});
+        table.rows.push_back({"End of the search", searchEnd(run)});
+    }
+    s.blocks.push_back(table);
+    return s;
+}
+
+Section basisSection(const DesignRun& run)
+{
+    const rules::Inputs& in = run.inputs;
+    const rules::ConcreteGrade c = in.concrete;
+    std::string concrete = text(ref::kConcreteTable) + ": " + rules::concreteName(c) +
+        ", fck = " + report::reportNumber(rules::characteristicStrength(c), 0) +
+        " N/mm², Ecm = " + report::reportNumber(rules::tabulatedEcm(c), 0) + " N/mm²";
+    if (in.Ecm)
+        concrete += "; Ecm given as " + inputNumber(*in.Ecm) + " N/mm² (" + text(ref::kEcmOverride) + ")";
+    concrete += "; γc = 1.5 (" + text(ref::kConcreteFactor) + ")";
+    ItemTable sources;
+    sources.rows = {
+        {"Rules",
+         text(ref::kMethod) + " (EN 1994-1-1:2004)" +
+             ": the simplified method for a concrete-filled circular hollow section without reinforcing "
+             "bars in axial compression and uniaxial bending"},
+        {"Buckling",
+         text(ref::kBucklingCurves) + ": reduction factor χ, curve a (α = 0.21) of " + text(ref::kBucklingCurve) +
+             " for ρs = 0"},
+        {"Concrete", concrete},
+        {"Structural steel",
+         rules::yieldStrengthSource(in.steel) + ": " + rules::steelName(in.steel) + ", fy = " + gradeBands(in.steel) +
+             "; Ea = 210000 N/mm² (" + text(ref::kSteelModulus) + "); γM0 = γM1 = 1.0 (" + text(ref::kSteelFactor) +
+             ")"},
+    };
+    Section s {"2 Design basis", {sources}};
+    const char* const notes[] = {
+        "Note 1: The wall is tried in whole millimetres from t = 1 mm, each trial with fy of its thickness band; the "
+        "first trial for which both checks (axial compression; compression and bending) and every condition of use "
+        "hold is the answer. The search ends without an answer where d/2 − t ≤ 0 or where no fy is tabulated for "
+        "the next wall.",
+        "Note 2: Units: d, t and the section in mm, L in m, forces in kN, moments in kN·m, strengths and moduli in "
+        "N/mm², flexural stiffness in kN·m² (N·mm² / 10⁹).",
+        "Note 3: The arithmetic runs in extended precision (64 significant bits), each stored value rounded to a "
+        "double. Forces, lengths, areas, strengths, moduli and stiffnesses are printed with one decimal, moments "
+        "with two, ratios and factors with four; an operand in a substituted formula carries more digits where "
+        "needed, so that the printed operation gives the printed result.",
+        "Note 4: Defaults: NG,Ed = NEd (all of the axial force permanent: the largest creep reduction of Ec,eff, "
+        "the safe side); Ecm from EN 1992-1-1 Table 3.1; M1 = 0; steel S355; concrete C30/37. The creep "
+        "coefficient φt has no default: it depends on the humidity, the member size, the age at loading and the "
+        "cement (EN 1992-1-1 3.1.4) and must be given.",
+        "Note 5: The sign of a moment gives only its direction: e and MEd,max use |MEd|, and r = M1/MEd with M1 "
+        "signed alike (−1 ≤ r ≤ 1).",
+        "Note 6: L is the buckling length; it is also taken as the column length of Ncr,eff and of the member "
+        "imperfection e0 (a pin-ended column).",
+        "Note 7: γM0 = γM1 = 1.0 and γc = 1.5 are the recommended values; a National Annex may set others.",
+        "Note 8: Only the checks shown are made: no reinforcing bars, no biaxial bending, no shear, no load "
+        "introduction or longitudinal shear, no fire.",
+        "Note 9: The neutral axis hn of point B is the root of the equilibrium of the circular band |y| ≤ hn "
+        "(the steel at ±fyd, the concrete at fcd in compression), found by bisection in extended precision; "
+        "the band's areas need the arcsine and are not printed.",
+        "Note 10: A reference marked \"(paragraph number to be verified)\" follows the clause structure of "
+        "EN 1994-1-1:2004; its paragraph or equation number has not yet been compared with the published text.",
+    };
+    for (const char* note : notes)
+        s.blocks.push_back(Paragraph {note});
+    return s;
+}
+
+Section inputsSection(const DesignRun& run, const InputTexts& texts)
+{
+    const rules::Inputs& in = run.inputs;
+    auto source = [&texts](std::string_view key) { return takesDefault(texts, key) ? " (default)" : " (given)"; };
+    ItemTable table;
+    table.rows = {
+        {"Outer diameter d", inputNumber(in.d) + " mm" + source("d")},
+        {"Buckling length L", inputNumber(in.L) + " m" + source("l")},
+        {"Design axial force NEd", inputNumber(in.NEd) + " kN" + source("n")},
+        {"Permanent part NG,Ed",
+         in.NGEd ? inputNumber(*in.NGEd) + " kN (given)" : inputNumber(in.NEd) + " kN (NEd, Note 4)"},
+        {"Larger end moment MEd", inputNumber(in.MEd) + " kN·m" + source("m")},
+        {"Other end moment M1", inputNumber(in.M1) + " kN·m" + source("m1")},
+        {"Structural steel", rules::steelName(in.steel) + source("steel")},
+        {"Concrete", rules::concreteName(in.concrete) + source("concrete")},
+        {"Secant modulus Ecm",
+         in.Ecm ? inputNumber(*in.Ecm) + " N/mm² (given, " + text(ref::kEcmOverride) + ")"
+                : inputNumber(rules::tabulatedEcm(in.concrete)) + " N/mm² (" + text(ref::kConcreteTable) + ")"},
+        {"Creep coefficient φt", inputNumber(*in.phiT) + " (given)"},
+    };
+    return {"3 Inputs", {table}};
+}
+
+Section calculationSection(const DesignRun& run)
+{
+    Section s {"4 Calculation", {}};
+    const rules::Trial* x = run.shown();
+    if (!x) {
+        s.blocks.push_back(Paragraph {"No trial: " + searchEnd(run) + "."});
+        return s;
+    }
+    const std::string which = run.search.found ? "The trial t = " : "The least utilised trial t = ";
+    // Each block is made whole before it goes in: GCC 12 and clang 14 both take that form.
+    s.blocks.emplace_back(std::in_place_type<Paragraph>,
+                          Paragraph{which + mm(x->section.t) + ", in the order of the rules (Notes 2 and 3)."});
+    for (const StepGroup& group : trialSteps(run.inputs, *x)) {
+        s.blocks.emplace_back(std::in_place_type<Paragraph>, Paragraph{group.heading});
+        s.blocks.emplace_back(std::in_place_type<StepList>, StepList{group.steps});
+    }
+    return s;
+}
+
+Section conditionsSection(const DesignRun& run)
+{
+    Section s {"5 Conditions of use", {}};
+    const rules::Trial* x = run.shown();
+    if (!x) {
+        s.blocks.push_back(Paragraph {"No trial, no conditions to check."});
+        return s;
+    }
+    Table table {{"Quantity", "Value", "Limit", "Holds", "Reference"}, {}};
+    for (const Condition& c : x->conditions)
+        table.rows.push_back({c.quantity, std::isfinite(c.value) ? report::reportNumber(c.value, c.decimals) : "—",
+                              c.limit, c.holds ? "✔" : "✘", c.reference});
+    s.blocks.push_back(table);
+    const std::string failing = failingConditions(*x);
+    s.blocks.push_back(Paragraph {failing.empty() ? "Every condition holds." : "Not satisfied: " + failing + "."});
+    return s;
+}
+
+Section minimalitySection(const DesignRun& run)
+{
+    Section s {"6 Minimality of the wall", {}};
+    if (const auto& found = run.search.found) {
+        s.blocks.push_back(Paragraph {"The checks of the wall found, t = " + mm(found->section.t) + ":"});
+        s.blocks.push_back(StepList {checkSteps(*found)});
+        if (const auto& below = run.search.previous) {
+            s.blocks.push_back(Paragraph {"The checks of the wall 1 mm thinner, t = " + mm(below->section.t) + ":"});
+            s.blocks.push_back(StepList {checkSteps(*below)});
+        }
+    }
+    if (run.search.trials.empty()) {
+        s.blocks.push_back(Paragraph {"No trial."});
+        return s;
+    }
+    s.blocks.push_back(Paragraph {"Every trial of the search:"});
+    Table table {{"t (mm)", "fy (N/mm²)", "λ̄", "χ·Npl,Rd (kN)", "NEd/(χ·Npl,Rd)", "MEd,max (kN·m)",
+                  "αM·μd·Mpl,Rd (kN·m)", "MEd,max/(αM·μd·Mpl,Rd)", "Fails"},
+                 {}};
+    for (const rules::Trial& x : run.search.trials) {
+        const std::string fails = failures(x);
+        table.rows.push_back({report::reportNumber(x.section.t, 0), cell(x, "fy"), cell(x, "lambda_bar"),
+                              cell(x, "chi_Npl_Rd"), cell(x, "u_compression"), cell(x, "MEd_max"), cell(x, "M_Rd"),
+                              cell(x, "u_combined"), fails.empty() ? "— (passes)" : fails});
+    }
+    s.blocks.push_back(table);
+    if (run.search.found)
+        s.blocks.push_back(Paragraph {minimalityLine(run) + "."});
+    else
+        s.blocks.push_back(Paragraph {"None of the walls tried passes; " + searchEnd(run) + "."});
+    return s;
+}
+
+Section polygonSection(const DesignRun& run)
+{
+    Section s {"7 N–M interaction", {}};
+    const rules::Trial* x = run.shown();
+    if (!x) {
+        s.blocks.push_back(Paragraph {"No trial, no polygon."});
+        return s;
+    }
+    s.blocks.push_back(polygonFigure(*x, polygonCaption(*x)));
+    Table points {{"Point", "N (kN)", "M (kN·m)"}, {}};
+    const rules::Polygon& p = x->polygon;
+    points.rows = {
+        {"A", printedNumber(*x, "Npl_Rd_conf"), "0.00"},
+        {"C", printedNumber(*x, "Npm_Rd"), printedNumber(*x, "Mpl_Rd")},
+        {"D", report::oneDecimal(p.NpmHalf), printedNumber(*x, "Mmax_Rd")},
+        {"B", "0.0", printedNumber(*x, "Mpl_Rd")},
+        {"design point", report::oneDecimal(x->NEd), cell(*x, "MEd_max")},
+        {"resistance at NEd", report::oneDecimal(x->NEd), printedNumber(*x, "M_Rd")},
+    };
+    s.blocks.push_back(points);
+    return s;
+}
+
+Section capacitySection(const DesignRun& run)
+{
+    Section s {"8 Resistance against the wall thickness", {}};
+    if (run.search.trials.empty()) {
+        s.blocks.push_back(Paragraph {"No trial, no curve."});
+        return s;
+    }
+    const std::string span = run.search.found ? "the trials of the search and, beyond the wall found, as many "
+                                                "whole-mm walls again (at least to 10 mm) that the tube and the "
+                                                "fy table allow"
+                                              : "every trial of the search";
+    s.blocks.push_back(capacityFigure(
+        run,
+        "Figure 2  Resistance over demand of the governing check (1/utilisation) against the wall thickness, "
+        "one point per whole-mm wall: " +
+            span +
+            ". The wall passes its checks where the curve reaches 1.0 and every condition of use holds; "
+            "dashed lines: fy changes with the thickness band."));
+    return s;
+}
+
+Section signOffSection(const std::string& command)
+{
+    return {"9 Sign-off",
+            {Paragraph {"Designed: ____________    Checked: ____________    Approved: ____________"},
+             Paragraph {"Reproduce: " + command}}};
+}
+
+}  // namespace valdrin::codes::en1994

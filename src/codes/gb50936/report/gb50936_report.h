@@ -1,0 +1,30 @@
+#pragma once
+// The calculation report (计算书) of a column designed to GB 50936-2014 ch. 6, in the
+// structure of the program's other reports: the conclusion first, the design basis
+// with numbered notes, the design conditions, every step with its clause, the
+// conditions of use, the trials that show minimality, the capacity curve, the N–M
+// envelope, and the sign-off lines with the command that reproduces the design.
+
+#include <string>
+
+#include "codes/gb50936/rules/column_input.h"
+#include "report/report.h"
+#include "report/report_header.h"
+
+namespace valdrin::report {
+
+struct Gb50936Case {
+    gb50936::ColumnInput input;  // accepted by the rules (refusalOf gives nothing)
+    bool steelOldName = false;   // the steel was named Q345, the older name of Q355
+};
+
+// Throws the arithmetic Failure of a trial that fails (only inputs near the limits of
+// the extended range reach one), and the internal-error Failure for a refused input.
+Report buildGb50936Report(const Gb50936Case& design, const ReportHeader& header);
+
+// "valdrin-cli --code gb50936-2014 --d 500 --l 4.5 --mu 1 --n 5000 --m 1000 --m1 0
+// --concrete C30 --steel Q235" (with --sway for a sway column). Every value is the
+// shortest text that reads back as the input's double.
+std::string gb50936CheckCommand(const Gb50936Case& design);
+
+}  // namespace valdrin::report

@@ -1,0 +1,123 @@
+// Inputs the GB 50936 rules refuse before computing, and the conditions of use of a
+// trial: one case where all hold and one per failing condition.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "codes/gb50936/rules/conditions.h"
+#include "codes/gb50936/rules/search.h"
+#include "columns.h"
+#include "failure/failure.h"
+
+using namespace valdrin;
+using namespace valdrin::gb50936;
+using gb50936_columns::kHandCheck;
+using gb50936_columns::with;
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+struct RefusalRow {
+    const char* name;
+    ColumnInput input;
+    InputField field;
+    const char* requirement;
+};
+
+const RefusalRow kRefusalRows[] = {
+    {"zero_diameter", with(kHandCheck, [](auto& c) { c.D = 0; }), InputField::Diameter, "D > 0"},
+    {"nan_diameter", with(kHandCheck, [](auto& c) { c.D = kNaN; }), InputField::Diameter, "D 为有限数"},
+    {"negative_length", with(kHandCheck, [](auto& c) { c.L = -0.5; }), InputField::Length, "L ≥ 0"},
+    {"zero_mu", with(kHandCheck, [](auto& c) { c.mu = 0; }), InputField::LengthFactor, "μ > 0"},
+    {"zero_force", with(kHandCheck, [](auto& c) { c.N = 0; }), InputField::AxialForce, "N > 0"},
+    {"tension", with(kHandCheck, [](auto& c) { c.N = -900; }), InputField::AxialForce, "N > 0"},
+    {"infinite_force", with(kHandCheck, [](auto& c) { c.N = kInf; }), InputField::AxialForce, "N 为有限数"},
+    {"infinite_moment", with(kHandCheck, [](auto& c) { c.M2 = -kInf; }), InputField::LargerEndMoment, "M2 为有限数"},
+    {"smaller_moment_larger", with(kHandCheck, [](auto& c) { c.M1 = -1000.5; }), InputField::SmallerEndMoment,
+     "|M1| ≤ |M2|"},
+    {"end_moment_without_larger", with(kHandCheck, [](auto& c) { c.M2 = 0; c.M1 = 10; }), InputField::SmallerEndMoment,
+     "|M1| ≤ |M2|"},
+    {"first_bad_input_named", with(kHandCheck, [](auto& c) { c.N = 0; c.D = -1; }), InputField::Diameter, "D > 0"},
+};
+
+class Refusal : public testing::TestWithParam<RefusalRow> {};
+
+TEST_P(Refusal, NamesTheInputAndNothingIsComputed)
+{
+    const RefusalRow& row = GetParam();
+    const std::optional<InputRefusal> refusal = refusalOf(row.input);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->field, row.field);
+    EXPECT_EQ(refusal->requirement, row.requirement);
+    EXPECT_THROW(searchThickness(row.input), Failure);
+    EXPECT_THROW(evaluateTrial(row.input, 10), Failure);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Refusal, testing::ValuesIn(kRefusalRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Refusal, AcceptsTheEdgesOfTheRanges)
+{
+    for (const ColumnInput& in : {kHandCheck, with(kHandCheck, [](auto& c) { c.L = 0; }),
+                                  with(kHandCheck, [](auto& c) { c.M1 = -1000; }),
+                                  with(kHandCheck, [](auto& c) { c.M2 = 0; c.M1 = 0; }),
+                                  with(kHandCheck, [](auto& c) { c.M2 = -1e-300; c.M1 = 1e-300; })})
+        EXPECT_FALSE(refusalOf(in));
+}
+
+// The quantities and results of a trial's conditions, in their order.
+std::string summaryOf(const Conditions& conditions)
+{
+    std::string s;
+    for (const Condition& c : conditions)
+        s += c.quantity + (c.holds ? "✔ " : "✘ ");
+    return s;
+}
+
+TEST(Conditions, AllHoldForTheFoundThickness)
+{
+    const SearchResult result = searchThickness(kHandCheck);
+    const Conditions c = conditionsOf(kHandCheck, *result.found);
+    EXPECT_EQ(summaryOf(c), "φl✔ φe✔ Nu✔ D✔ t✔ ");
+    EXPECT_TRUE(allHold(c));
+    EXPECT_EQ(c[0].limit, "0 < φl ≤ 1");
+    EXPECT_EQ(c[0].reference, "程序自检");
+    EXPECT_EQ(c[2].value, result.found->Nu);
+    EXPECT_EQ(c[2].limit.rfind("0 < Nu ≤ N0 = ", 0), 0u);
+    EXPECT_EQ(c[3].limit, "≥ 180 mm");
+    EXPECT_EQ(c[3].reference, "GB 50017-2017 第15.3.2条");
+    EXPECT_EQ(c[4].value, 35);
+}
+
+struct FailingRow {
+    const char* name;
+    ColumnInput input;
+    int t;
+    const char* summary;
+};
+
+const FailingRow kFailingRows[] = {
+    {"diameter_below_180", with(kHandCheck, [](auto& c) { c.D = 160; c.N = 300; }), 6, "φl✔ φe✔ Nu✔ D✘ t✔ "},
+    {"wall_below_3", kHandCheck, 2, "φl✔ φe✔ Nu✔ D✔ t✘ "},
+    {"too_slender", with(kHandCheck, [](auto& c) { c.D = 200; c.L = 18; c.mu = 1.2; }), 5, "φl✘ φe✘ Nu✘ D✔ t✔ "},
+};
+
+class FailingCondition : public testing::TestWithParam<FailingRow> {};
+
+TEST_P(FailingCondition, OnlyThatConditionFails)
+{
+    const FailingRow& row = GetParam();
+    const Conditions c = conditionsOf(row.input, evaluateTrial(row.input, row.t));
+    EXPECT_EQ(summaryOf(c), row.summary);
+    EXPECT_FALSE(allHold(c));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, FailingCondition, testing::ValuesIn(kFailingRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
