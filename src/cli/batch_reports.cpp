@@ -115,8 +115,7 @@ FileOutcome BatchReports::write(const CsvRecord& row, const RunReport& run)
     });
 }
 
-FileOutcome BatchReports::write(const CsvRecord& row, const codes::RuleSet& rules, const codes::InputTexts& texts,
-                                const codes::CodeDesign& design)
+FileOutcome BatchReports::write(const CsvRecord& row, const codes::RuleSet& rules, const codes::CodeDesign& design)
 {
     return deliver(row, [&](std::string& why) -> std::optional<report::Report> {
         why = design.message;
@@ -126,7 +125,7 @@ FileOutcome BatchReports::write(const CsvRecord& row, const codes::RuleSet& rule
             return std::nullopt;
         }
         const std::string mark = markOf(row);
-        return writer_.reportOf(rules, texts, mark.empty() ? title_ : mark, projectOf(row), why);
+        return writer_.reportOf(rules, design, mark.empty() ? title_ : mark, projectOf(row), why);
     });
 }
 

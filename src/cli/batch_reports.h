@@ -32,9 +32,8 @@ public:
     // written (an existing one included). A worker gives nothing: it sends its turns'
     // reports to the batch's process.
     FileOutcome write(const CsvRecord& row, const RunReport& run);
-    // The same for a row designed by a rule set (design is what it gave for the texts).
-    FileOutcome write(const CsvRecord& row, const codes::RuleSet& rules, const codes::InputTexts& texts,
-                      const codes::CodeDesign& design);
+    // The same for a row designed by a rule set: the report of the design it made.
+    FileOutcome write(const CsvRecord& row, const codes::RuleSet& rules, const codes::CodeDesign& design);
 
 private:
     std::string markOf(const CsvRecord& row) const;

@@ -8,7 +8,7 @@
 #include "batch.h"
 #include "batch_file.h"
 #include "code_run.h"
-#include "codes/rule_sets.h"
+#include "codes/rule_set.h"
 #include "column_run.h"
 #include "diagnostics.h"
 #include "exit_status.h"
@@ -33,7 +33,10 @@ ReportFiles writeRunFiles(const Options& options, const RunReport& run, OutputBu
         [&](ReportWriter& writer, std::string& why) {
             return writer.reportOf(run, options.title.value_or(""), why, options.project.value_or(""));
         },
-        [&] { return codes::cecs2890RuleSet().envelopeSvg(defaultRulesTexts(options.inputs)); }};
+        [&] {
+            const codes::RuleSet& rules = codes::defaultRuleSet();
+            return rules.envelopeSvg(rules.design(defaultRulesTexts(options.inputs)));
+        }};
     return cli::writeRunFiles(options, sources, errors, status);
 }
 

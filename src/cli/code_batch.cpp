@@ -214,7 +214,7 @@ private:
             else
                 r.design = r.rules->design(textsFor(*r.rules, given), checked);
             if (reports_) {
-                r.report = reports_->write(record, *r.rules, textsFor(*r.rules, given), r.design);
+                r.report = reports_->write(record, *r.rules, r.design);
                 if (r.report.state == FileOutcome::State::NotWritten) {
                     writeRowDiagnostic(errors_, r.line, r.report.error);
                     raise(exitStatus(FailureKind::FileNotWritten));

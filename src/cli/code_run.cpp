@@ -37,10 +37,9 @@ int runCode(const Options& options, OutputBuffer& out, OutputBuffer& errors)
                 why = design.message;
                 return std::nullopt;
             }
-            return writer.reportOf(rules, options.codeInputs, options.title.value_or(""), options.project.value_or(""),
-                                   why);
+            return writer.reportOf(rules, design, options.title.value_or(""), options.project.value_or(""), why);
         },
-        [&] { return rules.envelopeSvg(options.codeInputs); }};
+        [&] { return rules.envelopeSvg(design); }};
     const ReportFiles files = writeRunFiles(options, sources, errors, status);
     if (options.json)
         writeCodeJson(out, rules.id(), design, 0, &files);

@@ -35,7 +35,7 @@ std::optional<report::Report> ReportWriter::reportOf(const RunReport& run, const
     return std::nullopt;
 }
 
-std::optional<report::Report> ReportWriter::reportOf(const codes::RuleSet& rules, const codes::InputTexts& texts,
+std::optional<report::Report> ReportWriter::reportOf(const codes::RuleSet& rules, const codes::CodeDesign& design,
                                                      const std::string& mark, const std::string& project,
                                                      std::string& error) const
 {
@@ -43,7 +43,7 @@ std::optional<report::Report> ReportWriter::reportOf(const codes::RuleSet& rules
         report::ReportHeader header = header_;
         header.memberMark = mark;
         header.project = project;
-        return rules.report(texts, header);
+        return rules.report(design, header);
     } catch (const Failure& e) {
         error = e.what();
     }

@@ -51,8 +51,8 @@ public:
     std::optional<report::Report> reportOf(const RunReport& run, const std::string& mark, std::string& error,
                                            const std::string& project = {}) const;
 
-    // The report of a rule set's design of the texts, or nothing with why in error.
-    std::optional<report::Report> reportOf(const codes::RuleSet& rules, const codes::InputTexts& texts,
+    // The report of a design the rule set made, or nothing with why in error.
+    std::optional<report::Report> reportOf(const codes::RuleSet& rules, const codes::CodeDesign& design,
                                            const std::string& mark, const std::string& project,
                                            std::string& error) const;
 

@@ -1,15 +1,22 @@
-#include "rule_set.h"
-
 #include <vector>
 
-#include "rule_sets.h"
+#include "rule_set.h"
+
+// The registered codes, the default first: one entry each. CODE(name) stands for the
+// function nameRuleSet() that the code's folder defines.
+#define VALDRIN_CODES(CODE) CODE(cecs2890) CODE(gb50936) CODE(en1994)
 
 namespace valdrin::codes {
 
+#define VALDRIN_DECLARE_CODE(name) const RuleSet& name##RuleSet();
+VALDRIN_CODES(VALDRIN_DECLARE_CODE)
+#undef VALDRIN_DECLARE_CODE
+
 std::span<const RuleSet* const> ruleSets()
 {
-    // Each rule set's adapter adds itself here, the default first.
-    static const std::vector<const RuleSet*> all = {&cecs2890RuleSet(), &gb50936RuleSet(), &en1994RuleSet()};
+#define VALDRIN_LIST_CODE(name) &name##RuleSet(),
+    static const std::vector<const RuleSet*> all = {VALDRIN_CODES(VALDRIN_LIST_CODE)};
+#undef VALDRIN_LIST_CODE
     return all;
 }
 
@@ -20,6 +27,8 @@ const RuleSet* ruleSetNamed(std::string_view id)
             return r;
     return nullptr;
 }
+
+const RuleSet& defaultRuleSet() { return *ruleSets().front(); }
 
 std::string ruleSetIds()
 {

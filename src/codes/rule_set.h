@@ -1,21 +1,20 @@
 #pragma once
-// The seam between the front ends (valdrin-cli, its batches, the window) and the rule
-// sets a column can be designed to. Each rule set says which inputs it takes, designs
-// the lightest whole-mm tube (or checks one thickness), and writes its own report; the
-// front ends handle every rule set alike through this interface.
-//
-// The 1990 rules, the program's default, keep their own long-standing path through the
-// design core (ColumnDesign) in every front end, byte for byte; their adapter here serves
-// comparisons and the code list.
+// The seam between the front ends (valdrin-cli, its batches, the window) and the design
+// codes. Each code says which inputs it takes and designs the lightest whole-mm tube (or
+// checks one thickness) once; the finished design carries what every front end prints
+// and the code's own record, from which the same code writes its report and draws its
+// charts without reading the inputs or searching again.
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "failure/failure.h"
 #include "kernel/condition.h"
 #include "report/report.h"
 #include "report/report_header.h"
@@ -55,6 +54,13 @@ enum class CodeOutcome {
     BeyondRange,   // a checked thickness the rules cannot evaluate (radius, strength table)
 };
 
+// What a code keeps of one design for its report and its charts: its own record of the
+// search or the check. Only the code that made it reads it back.
+class DesignRecord {
+public:
+    virtual ~DesignRecord() = default;
+};
+
 struct CodeDesign {
     CodeOutcome outcome = CodeOutcome::Error;
     std::int32_t thickness = 0;  // Found, Enough, NotEnough: the thickness, mm
@@ -66,6 +72,7 @@ struct CodeDesign {
     Conditions conditions;       // of the same trial
     std::string governing;       // the check that governs that trial, e.g. "Nu ≥ N", "N–M"
     std::optional<long double> utilisation;  // the governing check's demand / capacity
+    std::shared_ptr<const DesignRecord> record;  // the code's own record; none when no trial was made
 };
 
 class RuleSet {
@@ -78,18 +85,30 @@ public:
     // Every input in the order --help lists them; "d" comes first.
     virtual std::span<const InputSpec> inputs() const = 0;
 
+    // What --help says of the code after its id: "GB 50936-2014 ch. 6, with fc of
+    // GB 50010-2010 and f of GB 50017-2017".
+    virtual std::string_view summary() const = 0;
+
     // The search from 1 mm up (or, with a thickness, that trial alone). Never throws: a
     // refused input is Invalid, an arithmetic failure Error.
     virtual CodeDesign design(const InputTexts& texts, std::optional<std::int32_t> checkedThickness = {}) const = 0;
 
-    // The calculation report of the design; throws a Failure with the reason when there
-    // is no design to report (an invalid input, an arithmetic failure).
-    virtual report::Report report(const InputTexts& texts, const report::ReportHeader& header) const = 0;
+    // The calculation report of a design made by this code; throws a Failure with the
+    // reason when there is none to report (an invalid input, an arithmetic failure).
+    virtual report::Report report(const CodeDesign& design, const report::ReportHeader& header) const = 0;
 
-    // The N–M capacity envelope at the thickness found, with the design point, as SVG.
-    // Throws like report().
-    virtual std::string envelopeSvg(const InputTexts& texts) const = 0;
+    // Whether the report carries a capacity chart (the resistance against the wall
+    // thickness) that valdrin-cli's --chart writes alone.
+    virtual bool drawsCapacityChart() const { return true; }
+
+    // The N–M capacity envelope at the thickness of the design, with the design point,
+    // as SVG. Throws like report().
+    virtual std::string envelopeSvg(const CodeDesign& design) const = 0;
 };
+
+// The failure of a report or chart asked of a design without a record: the design's own
+// message (why an input was refused, the arithmetic failure) or NoDesignToReport.
+Failure noDesignToReport(const CodeDesign& design);
 
 // The input with this key among a rule set's inputs; a key the rule set does not take is
 // the program's own fault (InternalError).
@@ -98,11 +117,26 @@ const InputSpec& inputNamed(std::span<const InputSpec> inputs, std::string_view 
 // The text given for an input, or its default when it is not given.
 std::string givenOrDefault(std::span<const InputSpec> inputs, const InputTexts& texts, std::string_view key);
 
+// The record of a design that its code made, or NoDesignToReport (with the design's own
+// message when it has one) when the design has none of that code's kind.
+template <typename Record>
+const Record& recordOf(const CodeDesign& design);
+
 // Every rule set, the default (cecs28-90) first.
 std::span<const RuleSet* const> ruleSets();
+// The program's default, cecs28-90: the rules of the window's own form.
+const RuleSet& defaultRuleSet();
 // The rule set with this id, or none.
 const RuleSet* ruleSetNamed(std::string_view id);
 // Every rule set's id, joined by ", ": "cecs28-90, gb50936-2014".
 std::string ruleSetIds();
+
+template <typename Record>
+const Record& recordOf(const CodeDesign& design)
+{
+    if (const auto* record = dynamic_cast<const Record*>(design.record.get()))
+        return *record;
+    throw noDesignToReport(design);
+}
 
 }  // namespace valdrin::codes

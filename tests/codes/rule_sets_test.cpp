@@ -7,13 +7,16 @@
 #include <string>
 
 #include "codes/gb50936/rules/search.h"
-#include "codes/rule_sets.h"
+#include "codes/rule_set.h"
 #include "kernel/fixed_point.h"
 
 namespace valdrin::codes {
 namespace {
 
 using namespace gb50936;
+
+const RuleSet& gb50936RuleSet() { return *ruleSetNamed("gb50936-2014"); }
+const RuleSet& cecs2890RuleSet() { return defaultRuleSet(); }
 
 const NamedFigure& figure(const CodeDesign& d, const std::string& key)
 {
@@ -29,7 +32,8 @@ TEST(RuleSets, TheDefaultFirstThenGb50936)
 {
     ASSERT_GE(ruleSets().size(), 2u);
     EXPECT_EQ(ruleSets()[0]->id(), "cecs28-90");
-    EXPECT_EQ(ruleSetNamed("gb50936-2014"), &gb50936RuleSet());
+    EXPECT_EQ(ruleSetNamed("gb50936-2014")->id(), "gb50936-2014");
+    EXPECT_EQ(&defaultRuleSet(), ruleSets()[0]);
     EXPECT_EQ(ruleSetNamed("gb50936"), nullptr);
 }
 

@@ -10,7 +10,6 @@
 #include "codes/cecs28_90/rules/selection_lists.h"
 #include "codes/cecs28_90/rules/texts.h"
 #include "codes/cecs28_90/rules/trial_figures.h"
-#include "codes/rule_sets.h"
 #include "failure/failure.h"
 #include "kernel/extended.h"
 #include "kernel/fixed_point.h"
@@ -108,6 +107,13 @@ private:
     std::string le_;
 };
 
+// The record a finished search leaves, as the results dialog shows it: what the report
+// and the envelope are read from.
+struct SearchRecord final : DesignRecord {
+    explicit SearchRecord(const DesignState& state) : state(state) {}
+    DesignState state;
+};
+
 // The outcome of the calculation on the texts, with the record it left.
 struct Run {
     CodeDesign design;
@@ -201,17 +207,6 @@ Run run(const InputTexts& texts, std::optional<std::int32_t> checked)
     return r;
 }
 
-// The record of a finished search; throws the reason when there is none.
-DesignState searched(const InputTexts& texts)
-{
-    const Run r = run(texts, std::nullopt);
-    if (r.design.outcome == CodeOutcome::Invalid)
-        throw Failure(FailureKind::InputRefused, r.design.message);
-    if (r.design.outcome == CodeOutcome::Error)
-        throw Failure(FailureKind::NoDesignToReport);
-    return r.record;
-}
-
 // The 1990 rules' N–M envelope at the record's thickness: for each eccentricity the
 // record's trial at t with that e0 (φl does not depend on it), N = Nu and M = N e0.
 report::PlotFigure envelopeOf1990(const DesignState& record)
@@ -249,17 +244,21 @@ std::span<const InputSpec> Cecs2890RuleSet::inputs() const { return kInputs; }
 
 CodeDesign Cecs2890RuleSet::design(const InputTexts& texts, std::optional<std::int32_t> checkedThickness) const
 {
-    return run(texts, checkedThickness).design;
+    Run r = run(texts, checkedThickness);
+    const bool searched = r.design.outcome == CodeOutcome::Found || r.design.outcome == CodeOutcome::Insufficient;
+    if (searched)
+        r.design.record = std::make_shared<const SearchRecord>(r.record);
+    return std::move(r.design);
 }
 
-report::Report Cecs2890RuleSet::report(const InputTexts& texts, const report::ReportHeader& header) const
+report::Report Cecs2890RuleSet::report(const CodeDesign& design, const report::ReportHeader& header) const
 {
-    return report::buildReport(searched(texts), header);
+    return report::buildReport(recordOf<SearchRecord>(design).state, header);
 }
 
-std::string Cecs2890RuleSet::envelopeSvg(const InputTexts& texts) const
+std::string Cecs2890RuleSet::envelopeSvg(const CodeDesign& design) const
 {
-    const DesignState record = searched(texts);
+    const DesignState& record = recordOf<SearchRecord>(design).state;
     if (record.Nu < record.N)
         throw Failure(FailureKind::NoDesignToReport);
     return report::chartSvgDocument(report::layoutPlot(envelopeOf1990(record)));

@@ -6,7 +6,6 @@
 #include "codes/en1994/report/en1994_report.h"
 #include "codes/en1994/report/report_figures.h"
 #include "codes/en1994/report/report_sections.h"
-#include "codes/rule_sets.h"
 #include "design_run.h"
 #include "figures.h"
 #include "report/chart_style.h"
@@ -53,9 +52,19 @@ CodeDesign checkWall(const rules::Inputs& in, std::int32_t t)
     return out;
 }
 
-CodeDesign searchWall(const DesignRun& run)
+// The record of a search: the run, and the texts its report's command repeats.
+struct SearchRecord final : DesignRecord {
+    SearchRecord(DesignRun run, InputTexts texts) : run(std::move(run)), texts(std::move(texts)) {}
+    DesignRun run;
+    InputTexts texts;
+};
+
+CodeDesign searchWall(DesignRun found, const InputTexts& texts)
 {
     CodeDesign out;
+    auto record = std::make_shared<const SearchRecord>(std::move(found), texts);
+    out.record = record;
+    const DesignRun& run = record->run;
     if (run.search.found) {
         out.outcome = CodeOutcome::Found;
         out.thickness = static_cast<std::int32_t>(run.search.found->section.t);
@@ -67,20 +76,12 @@ CodeDesign searchWall(const DesignRun& run)
     return out;
 }
 
-// The run behind a report or a figure: a refused input ends it with its message.
-DesignRun runOrThrow(const InputTexts& texts)
-{
-    auto run = runDesign(texts);
-    if (const auto* refused = std::get_if<InputRefusal>(&run))
-        throw Failure(FailureKind::UsageError, refused->message);
-    return std::get<DesignRun>(std::move(run));
-}
-
 class En1994RuleSet final : public RuleSet {
 public:
     std::string_view id() const override { return "en1994-1-1"; }
     std::string_view title() const override { return "EN 1994-1-1"; }
     std::string_view language() const override { return "en"; }
+    std::string_view summary() const override { return "EN 1994-1-1 6.7.3, in English"; }
     std::span<const InputSpec> inputs() const override { return inputList(); }
 
     CodeDesign design(const InputTexts& texts, std::optional<std::int32_t> checkedThickness) const override
@@ -95,7 +96,7 @@ public:
             auto run = runDesign(texts);
             if (const auto* refused = std::get_if<InputRefusal>(&run))
                 return invalid(*refused);
-            return searchWall(std::get<DesignRun>(run));
+            return searchWall(std::get<DesignRun>(std::move(run)), texts);
         } catch (const Failure& failure) {
             CodeDesign out;
             out.outcome = CodeOutcome::Error;
@@ -104,15 +105,15 @@ public:
         }
     }
 
-    report::Report report(const InputTexts& texts, const report::ReportHeader& header) const override
+    report::Report report(const CodeDesign& design, const report::ReportHeader& header) const override
     {
-        return buildReport(runOrThrow(texts), texts, header);
+        const SearchRecord& record = recordOf<SearchRecord>(design);
+        return buildReport(record.run, record.texts, header);
     }
 
-    std::string envelopeSvg(const InputTexts& texts) const override
+    std::string envelopeSvg(const CodeDesign& design) const override
     {
-        const DesignRun run = runOrThrow(texts);
-        const rules::Trial* x = run.shown();
+        const rules::Trial* x = recordOf<SearchRecord>(design).run.shown();
         if (!x)
             throw Failure(FailureKind::NoDesignToReport);
         report::ChartDrawing drawing = report::layoutPlot(polygonFigure(*x, polygonCaption(*x)));

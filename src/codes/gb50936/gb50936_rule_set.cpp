@@ -5,7 +5,6 @@
 #include "codes/gb50936/report/gb50936_figures.h"
 #include "codes/gb50936/rules/conditions.h"
 #include "codes/gb50936/rules/search.h"
-#include "codes/rule_sets.h"
 #include "failure/failure.h"
 #include "gb50936_inputs.h"
 #include "kernel/fixed_point.h"
@@ -88,10 +87,19 @@ CodeDesign checkOne(const ColumnInput& input, std::int32_t t)
     return d;
 }
 
-CodeDesign search(const ColumnInput& input)
+// The record of a search: the search with its trials, for the report and the envelope.
+struct SearchRecord final : DesignRecord {
+    explicit SearchRecord(report::Gb50936Search searched) : searched(std::move(searched)) {}
+    report::Gb50936Search searched;
+};
+
+CodeDesign search(const report::Gb50936Case& column)
 {
     CodeDesign d;
-    const SearchResult result = searchThickness(input);
+    auto record = std::make_shared<const SearchRecord>(report::searchGb50936(column));
+    d.record = record;
+    const ColumnInput& input = column.input;
+    const SearchResult& result = record->searched.search;
     if (result.found) {
         d.outcome = CodeOutcome::Found;
         describe(d, input, *result.found);
@@ -106,14 +114,6 @@ CodeDesign search(const ColumnInput& input)
         d.thickness = 0;
     }
     return d;
-}
-
-report::Gb50936Case acceptedColumn(const InputTexts& texts)
-{
-    Gb50936Reading reading = readGb50936Column(texts);
-    if (!reading.column)
-        throw Failure(FailureKind::InputRefused, reading.message);
-    return *reading.column;
 }
 
 }  // namespace
@@ -131,7 +131,7 @@ CodeDesign Gb50936RuleSet::design(const InputTexts& texts, std::optional<std::in
         return d;
     }
     try {
-        return checkedThickness ? checkOne(reading.column->input, *checkedThickness) : search(reading.column->input);
+        return checkedThickness ? checkOne(reading.column->input, *checkedThickness) : search(*reading.column);
     } catch (const std::exception& e) {
         CodeDesign d;
         d.outcome = CodeOutcome::Error;
@@ -140,19 +140,18 @@ CodeDesign Gb50936RuleSet::design(const InputTexts& texts, std::optional<std::in
     }
 }
 
-report::Report Gb50936RuleSet::report(const InputTexts& texts, const report::ReportHeader& header) const
+report::Report Gb50936RuleSet::report(const CodeDesign& design, const report::ReportHeader& header) const
 {
-    return report::buildGb50936Report(acceptedColumn(texts), header);
+    return report::buildGb50936Report(recordOf<SearchRecord>(design).searched, header);
 }
 
-std::string Gb50936RuleSet::envelopeSvg(const InputTexts& texts) const
+std::string Gb50936RuleSet::envelopeSvg(const CodeDesign& design) const
 {
-    const ColumnInput input = acceptedColumn(texts).input;
-    const SearchResult result = searchThickness(input);
-    const auto& at = result.found ? result.found : result.strongestShort;
+    const report::Gb50936Search& searched = recordOf<SearchRecord>(design).searched;
+    const auto& at = searched.search.found ? searched.search.found : searched.search.strongestShort;
     if (!at)
         throw Failure(FailureKind::NoDesignToReport);
-    return report::chartSvgDocument(report::layoutPlot(report::gb50936Envelope(input, at->t)));
+    return report::chartSvgDocument(report::layoutPlot(report::gb50936Envelope(searched.column.input, at->t)));
 }
 
 const RuleSet& gb50936RuleSet()

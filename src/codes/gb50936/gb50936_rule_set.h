@@ -12,10 +12,16 @@ public:
     std::string_view id() const override { return "gb50936-2014"; }
     std::string_view title() const override { return "GB 50936-2014"; }
     std::string_view language() const override { return "zh-CN"; }
+    std::string_view summary() const override
+    {
+        return "GB 50936-2014 ch. 6, with fc of GB 50010-2010 and f of GB 50017-2017";
+    }
     std::span<const InputSpec> inputs() const override;
     CodeDesign design(const InputTexts& texts, std::optional<std::int32_t> checkedThickness = {}) const override;
-    report::Report report(const InputTexts& texts, const report::ReportHeader& header) const override;
-    std::string envelopeSvg(const InputTexts& texts) const override;
+    report::Report report(const CodeDesign& design, const report::ReportHeader& header) const override;
+    std::string envelopeSvg(const CodeDesign& design) const override;
 };
+
+
 
 }  // namespace valdrin::codes

@@ -9,7 +9,7 @@
 #include "codes/cecs28_90/rules/calculation.h"
 #include "codes/cecs28_90/rules/selection_lists.h"
 #include "codes/cecs28_90/rules/texts.h"
-#include "codes/rule_sets.h"
+#include "codes/rule_set.h"
 #include "failure/failure.h"
 #include "selection_box.h"
 #include "ui/common/error_report.h"
@@ -35,6 +35,8 @@ constexpr int kWidth = 357;
 constexpr int kHeight = 262;
 // The margin below the GB panel, as the original panels keep from the window's sides.
 constexpr int kBottomMargin = 11;
+
+const codes::RuleSet& gb50936Rules() { return *codes::ruleSetNamed("gb50936-2014"); }
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -153,7 +155,7 @@ void MainWindow::onMore()
             return resultsPresenter_(this, design_.resultsState());
         if (!gbDesign_)
             throw Failure(FailureKind::NoDesignToReport);
-        showCodeFiguresDialog(this, QString::fromUtf8(codes::gb50936RuleSet().title()), *gbDesign_);
+        showCodeFiguresDialog(this, QString::fromUtf8(gb50936Rules().title()), *gbDesign_);
     });
 }
 
@@ -203,11 +205,10 @@ codes::InputTexts MainWindow::gb50936Texts() const
 void MainWindow::calculateGb50936()
 {
     const codes::InputTexts texts = gb50936Texts();
-    const codes::CodeDesign result = codes::gb50936RuleSet().design(texts);
+    const codes::CodeDesign result = gb50936Rules().design(texts);
     switch (result.outcome) {
     case codes::CodeOutcome::Found:
     case codes::CodeOutcome::Insufficient:
-        gbTexts_ = texts;
         gbDesign_ = result;
         if (result.outcome == codes::CodeOutcome::Found)
             showThickness(QString::fromStdString(thicknessText(result.thickness)));
@@ -216,7 +217,6 @@ void MainWindow::calculateGb50936()
                          MessageIcon::Warning});
         return;
     case codes::CodeOutcome::Invalid: {
-        gbTexts_.reset();
         gbDesign_.reset();
         showMessage({QString::fromUtf8(text::kDataErrorCaption), QString::fromStdString(result.message),
                      MessageIcon::Warning});
@@ -235,7 +235,6 @@ void MainWindow::calculateGb50936()
     }
     default:
         // An arithmetic failure: its text goes to the general error report.
-        gbTexts_.reset();
         gbDesign_.reset();
         reportFailure(result.message);
         return;
@@ -246,9 +245,9 @@ report::Report MainWindow::currentReport(const report::ReportHeader& header) con
 {
     if (code_ == DesignCode::Cecs28_90)
         return report::buildReport(design_.resultsState(), header);
-    if (!gbTexts_)
+    if (!gbDesign_)
         throw Failure(FailureKind::NoDesignToReport);
-    return codes::gb50936RuleSet().report(*gbTexts_, header);
+    return gb50936Rules().report(*gbDesign_, header);
 }
 
 void MainWindow::showThickness(const QString& text)

@@ -82,7 +82,6 @@ private:
     DesignCode code_ = DesignCode::Cecs28_90;
     std::optional<Gb50936Panel> gbPanel_;
     // The texts and the result of the last GB calculation that reached a design.
-    std::optional<codes::InputTexts> gbTexts_;
     std::optional<codes::CodeDesign> gbDesign_;
 };
 

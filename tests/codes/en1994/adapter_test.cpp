@@ -151,7 +151,7 @@ TEST(En1994RuleSet, RefusedInputsAreNamed)
         EXPECT_EQ(d.invalidInput, r.key);
         EXPECT_EQ(d.message, r.message);
         EXPECT_EQ(en1994().design(texts, 10).invalidInput, r.key);
-        EXPECT_THROW(en1994().report(texts, {}), Failure) << r.key;
+        EXPECT_THROW(en1994().report(d, {}), Failure) << r.key;
     }
     // The defaults' own words and an empty text (a blank batch cell) take the default.
     InputTexts defaults = column();

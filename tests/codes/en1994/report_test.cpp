@@ -58,7 +58,7 @@ const ReportCase kCases[] = {
 
 report::Report reportOf(const InputTexts& texts)
 {
-    return en1994().report(texts, {"Valdrin 1.0", {2025, 3, 14, 10, 32}, "KZ1", "Harbour Tower"});
+    return en1994().report(en1994().design(texts), {"Valdrin 1.0", {2025, 3, 14, 10, 32}, "KZ1", "Harbour Tower"});
 }
 
 // Every text a reader sees in the report model.
@@ -207,7 +207,7 @@ TEST_P(En1994Report, HtmlAndPolygonAreWellFormed)
         GTEST_SKIP() << "python3 is not available to parse the XML";
     const std::string base = testing::TempDir() + "en1994_" + GetParam().name;
     std::ofstream(base + ".html") << report::reportHtml(reportOf(GetParam().texts));
-    const std::string svg = en1994().envelopeSvg(GetParam().texts);
+    const std::string svg = en1994().envelopeSvg(en1994().design(GetParam().texts));
     std::ofstream(base + ".svg") << svg;
     const std::string parse =
         "python3 -c \"import sys, xml.etree.ElementTree as E; [E.parse(f) for f in sys.argv[1:]]\" ";

@@ -44,7 +44,7 @@ void PrintTo(const ReportCase& c, std::ostream* os) { *os << c.name; }
 
 Report reportOf(const ColumnInput& in, bool oldSteelName = false)
 {
-    return buildGb50936Report({in, oldSteelName}, {"Valdrin 1.0", {2026, 12, 14, 10, 32}, "KZ1", "某工程"});
+    return buildGb50936Report(searchGb50936({in, oldSteelName}), {"Valdrin 1.0", {2026, 12, 14, 10, 32}, "KZ1", "某工程"});
 }
 
 // Works every step whose substituted line and result both begin with "= " by hand;

@@ -34,12 +34,10 @@ struct Facts {
     Conditions conditions;               // of the trial found
 };
 
-Facts gatherFacts(const Gb50936Case& design)
+Facts gatherFacts(const Gb50936Search& searched)
 {
-    Facts f{design, memberValues(design.input), {}, {}, {}, {}};
-    TrialLog log;
-    f.search = searchThickness(design.input, &log);
-    f.trials = std::move(log.trials);
+    const Gb50936Case& design = searched.column;
+    Facts f{design, memberValues(design.input), searched.search, searched.trials, {}, {}};
     if (f.search.found) {
         f.conditions = conditionsOf(design.input, *f.search.found);
         if (f.trials.size() > 1)
@@ -270,9 +268,17 @@ std::string gb50936CheckCommand(const Gb50936Case& design)
            std::string(steelGradeName(in.steel));
 }
 
-Report buildGb50936Report(const Gb50936Case& design, const ReportHeader& header)
+Gb50936Search searchGb50936(const Gb50936Case& column)
 {
-    const Facts facts = gatherFacts(design);
+    TrialLog log;
+    SearchResult search = searchThickness(column.input, &log);
+    return {column, std::move(search), std::move(log.trials)};
+}
+
+Report buildGb50936Report(const Gb50936Search& searched, const ReportHeader& header)
+{
+    const Facts facts = gatherFacts(searched);
+    const Gb50936Case& design = searched.column;
     Report report;
     report.title = kTitle;
     fillHeader(report, header);

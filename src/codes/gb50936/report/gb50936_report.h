@@ -6,8 +6,10 @@
 // envelope, and the sign-off lines with the command that reproduces the design.
 
 #include <string>
+#include <vector>
 
 #include "codes/gb50936/rules/column_input.h"
+#include "codes/gb50936/rules/search.h"
 #include "report/report.h"
 #include "report/report_header.h"
 
@@ -18,9 +20,19 @@ struct Gb50936Case {
     bool steelOldName = false;   // the steel was named Q345, the older name of Q355
 };
 
-// Throws the arithmetic Failure of a trial that fails (only inputs near the limits of
-// the extended range reach one), and the internal-error Failure for a refused input.
-Report buildGb50936Report(const Gb50936Case& design, const ReportHeader& header);
+// The search of a column with every trial it evaluated: all the report says is read
+// from it.
+struct Gb50936Search {
+    Gb50936Case column;
+    gb50936::SearchResult search;
+    std::vector<gb50936::TrialRecord> trials;  // every evaluated trial, in order of t
+};
+
+// Searches the column, keeping its trials. Throws the arithmetic Failure of a trial that
+// fails (only inputs near the limits of the extended range reach one).
+Gb50936Search searchGb50936(const Gb50936Case& column);
+
+Report buildGb50936Report(const Gb50936Search& searched, const ReportHeader& header);
 
 // "valdrin-cli --code gb50936-2014 --d 500 --l 4.5 --mu 1 --n 5000 --m 1000 --m1 0
 // --concrete C30 --steel Q235" (with --sway for a sway column). Every value is the

@@ -1,7 +1,13 @@
-#include "failure/failure.h"
 #include "rule_set.h"
 
 namespace valdrin::codes {
+
+Failure noDesignToReport(const CodeDesign& design)
+{
+    if (design.outcome == CodeOutcome::Invalid)
+        return Failure(FailureKind::InputRefused, design.message);
+    return Failure(FailureKind::NoDesignToReport);
+}
 
 const InputSpec& inputNamed(std::span<const InputSpec> inputs, std::string_view key)
 {
