@@ -241,14 +241,9 @@ private:
             }
         raise(worst);
         if (options_.json) {
-            out_ << "{\"line\":" << r.line << ",\"compare\":[";
-            for (std::size_t i = 0; i < designs.size(); ++i) {
-                out_ << (i ? "," : "") << "{\"code\":";
-                writeJsonString(out_, codes::ruleSets()[i]->id());
-                out_ << ",\"outcome\":\"" << codeOutcomeName(designs[i].outcome)
-                     << "\",\"thickness\":" << static_cast<int>(designs[i].thickness) << '}';
-            }
-            out_ << "]}\n";
+            out_ << "{\"line\":" << r.line << ',';
+            writeCompareJson(out_, designs);
+            out_ << "}\n";
         } else {
             writeCompareRow(r, designs);
         }

@@ -3,6 +3,7 @@
 // of text in the rule set's language, one JSON object, or the cells of a CSV row. The
 // figures are named by their key and unit ("Nu_kN", "phi0"), as in every other output.
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,5 +33,9 @@ void writeCodeText(OutputBuffer& out, const codes::RuleSet& rules, const codes::
 // code: the rule set's id (or, for a batch row, the code it named that is none).
 void writeCodeJson(OutputBuffer& out, std::string_view code, const codes::CodeDesign& design, int line = 0,
                    const ReportFiles* files = nullptr);
+
+// The "compare" member of --compare's JSON: one object per registered code, in the
+// registry's order, with its outcome, thickness and, when it has one, its message.
+void writeCompareJson(OutputBuffer& out, std::span<const codes::CodeDesign> designs);
 
 }  // namespace valdrin::cli

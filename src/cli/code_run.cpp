@@ -1,6 +1,7 @@
 #include "code_run.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "code_output.h"
 #include "exit_status.h"
@@ -50,38 +51,30 @@ int runCode(const Options& options, OutputBuffer& out, OutputBuffer& errors)
 
 int runCompare(const Options& options, OutputBuffer& out)
 {
+    std::vector<codes::CodeDesign> designs;
     int status = 0;
+    for (const codes::RuleSet* rules : codes::ruleSets()) {
+        designs.push_back(rules->design(textsFor(*rules, options.codeInputs)));
+        status = std::max(status, exitStatus(designs.back().outcome));
+    }
+    if (options.json) {
+        out << '{';
+        writeCompareJson(out, designs);
+        out << "}\n";
+        return status;
+    }
     std::size_t width = 0;
     for (const codes::RuleSet* rules : codes::ruleSets())
         width = std::max(width, rules->id().size());
-    if (options.json)
-        out << "{\"compare\":[";
-    bool first = true;
-    for (const codes::RuleSet* rules : codes::ruleSets()) {
-        const codes::CodeDesign design = rules->design(textsFor(*rules, options.codeInputs));
-        status = std::max(status, exitStatus(design.outcome));
-        if (options.json) {
-            out << (first ? "" : ",") << "{\"code\":";
-            writeJsonString(out, rules->id());
-            out << ",\"outcome\":\"" << codeOutcomeName(design.outcome) << "\",\"thickness\":"
-                << static_cast<int>(design.thickness);
-            if (!design.message.empty()) {
-                out << ",\"message\":";
-                writeJsonString(out, design.message);
-            }
-            out << '}';
-        } else {
-            out << rules->id() << std::string(width + 2 - rules->id().size(), ' ');
-            if (design.outcome == codes::CodeOutcome::Found)
-                out << design.thickness << " mm";
-            else
-                out << codeOutcomeName(design.outcome) << ": " << design.message;
-            out << '\n';
-        }
-        first = false;
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+        const std::string_view id = codes::ruleSets()[i]->id();
+        out << id << std::string(width + 2 - id.size(), ' ');
+        if (designs[i].outcome == codes::CodeOutcome::Found)
+            out << designs[i].thickness << " mm";
+        else
+            out << codeOutcomeName(designs[i].outcome) << ": " << designs[i].message;
+        out << '\n';
     }
-    if (options.json)
-        out << "]}\n";
     return status;
 }
 

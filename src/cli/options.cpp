@@ -256,6 +256,8 @@ std::string reportFilesError(const Options& o, const FormatsGiven& given)
         return "--report needs a file name ending in .pdf or .html, not " + text::quotedValue(*o.report);
     if (o.chart && report::reportFormatOf(*o.chart) != report::ReportFormat::CurveSvg)
         return "--chart needs a file name ending in .svg, not " + text::quotedValue(*o.chart);
+    if (o.chart && o.code && !o.code->drawsCapacityChart())
+        return "--chart: " + std::string(o.code->id()) + " draws no capacity chart";
     if (o.chartNm && report::reportFormatOf(*o.chartNm) != report::ReportFormat::CurveSvg)
         return "--chart-nm needs a file name ending in .svg, not " + text::quotedValue(*o.chartNm);
     if (o.chartNm && o.batch)

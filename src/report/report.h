@@ -4,6 +4,7 @@
 // the renderers (PDF, printing, HTML, SVG) only lay it out.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -87,6 +88,9 @@ struct Report {
 
     std::vector<Section> sections;
     CapacityCurve curve;
+    // A code that draws its capacity against the wall thickness as a plot rather than as
+    // the curve: the figure, as its section shows it.
+    std::optional<PlotFigure> capacityPlot;
     std::string checkCommand;  // the valdrin-cli call that reproduces the design
     Furniture furniture;
 };

@@ -4,6 +4,7 @@
 
 #include "chart_layout.h"
 #include "html_report.h"
+#include "plot_layout.h"
 #include "svg_chart.h"
 
 namespace valdrin::report {
@@ -30,12 +31,26 @@ std::optional<ReportFormat> reportFormatOf(std::string_view path)
     return std::nullopt;
 }
 
+namespace {
+
+// The capacity chart alone: the code's plot when it draws one, else the curve.
+std::string capacityChartSvg(const Report& report)
+{
+    if (!report.capacityPlot)
+        return chartSvgDocument(layoutChart(report.curve));
+    ChartDrawing drawing = layoutPlot(*report.capacityPlot);
+    drawing.fontFamilies = report.furniture.fontFamilies;
+    return chartSvgDocument(drawing);
+}
+
+}  // namespace
+
 std::optional<std::string> textDocument(const Report& report, ReportFormat format)
 {
     switch (format) {
     case ReportFormat::Pdf: return std::nullopt;
     case ReportFormat::Html: return reportHtml(report);
-    case ReportFormat::CurveSvg: return chartSvgDocument(layoutChart(report.curve));
+    case ReportFormat::CurveSvg: return capacityChartSvg(report);
     }
     return std::nullopt;
 }

@@ -12,7 +12,7 @@ namespace valdrin::report {
 enum class ReportFormat {
     Pdf,       // the report, A4
     Html,      // the report, one self-contained page
-    CurveSvg,  // the capacity curve alone
+    CurveSvg,  // the capacity chart alone (the curve, or the code's own plot)
 };
 
 // By the name's suffix: .pdf, .html or .htm, .svg (any letter case).

@@ -16,9 +16,13 @@ report::Report buildReport(const DesignRun& run, const InputTexts& texts, const 
     r.thickness = r.found ? static_cast<std::int32_t>(run.search.found->section.t) : 0;
     r.checkCommand = checkCommand(run, texts);
     r.furniture = englishFurniture();
+    report::Section capacity = capacitySection(run);
+    for (const report::Block& block : capacity.blocks)
+        if (const auto* figure = std::get_if<report::PlotFigure>(&block))
+            r.capacityPlot = *figure;
     r.sections = {conclusionSection(run),  basisSection(run),      inputsSection(run, texts),
                   calculationSection(run), conditionsSection(run), minimalitySection(run),
-                  polygonSection(run),     capacitySection(run),   signOffSection(r.checkCommand)};
+                  polygonSection(run),     std::move(capacity),    signOffSection(r.checkCommand)};
     return r;
 }
 
