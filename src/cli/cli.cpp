@@ -13,6 +13,7 @@
 #include "diagnostics.h"
 #include "exit_status.h"
 #include "failure/failure.h"
+#include "help_text.h"
 #include "json_report.h"
 #include "options.h"
 #include "report_writer.h"

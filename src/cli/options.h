@@ -53,7 +53,4 @@ struct ParsedOptions {
 // "--opt=VALUE" is the same as "--opt VALUE". A later option overrides an earlier one.
 ParsedOptions parseOptions(std::span<const std::string_view> args);
 
-// The --help text, with the inputs of every rule set besides the default.
-std::string helpText();
-
 }  // namespace valdrin::cli

@@ -1,0 +1,258 @@
+#include "help_text.h"
+
+#include <string_view>
+
+#include "code_help.h"
+
+namespace valdrin::cli {
+
+namespace {
+
+// The usage lines and what the program does.
+constexpr std::string_view kUsage = R"(Usage: valdrin-cli [OPTION VALUE]... [--json | --trials] [--strict] [--check-t T]
+                   [--report FILE.pdf|FILE.html] [--chart FILE.svg] [--title TEXT]
+                   [--batch FILE [--encoding ENC] [--excel]
+                    [--report-dir DIR [--report-format pdf|html] [--mark-column NAME]
+                     [--jobs N]]]
+       valdrin-cli --code ID [CODE OPTION VALUE]... [--json] [--check-t T]
+                   [--report FILE] [--chart FILE.svg] [--chart-nm FILE.svg]
+                   [--project TEXT] [--title TEXT] [--batch FILE ...]
+       valdrin-cli --compare [CODE OPTION VALUE]... [--json] [--batch FILE]
+
+Sizes the steel tube of a concrete-filled circular steel tube column exactly as the
+Valdrin window does: a fresh calculation ("计  算") tries wall thicknesses of 1, 2, 3 ...
+mm until the design capacity reaches the axial force, then the results ("更多...")
+are shown.
+
+)";
+
+// The default code's inputs and how their texts are read.
+constexpr std::string_view kInputs = R"(Inputs (each optional; the default is the window's initial content):
+  --d TEXT         outer diameter, mm (DEdit)                       default 500
+  --le TEXT        effective length, m (LeEdit)                     default 4.5
+  --n TEXT         axial design force, kN (NEdit)                   default 5000
+  --m TEXT         design bending moment, kN*m (MEdit)              default 1000
+  --concrete SEL   C30 C35 C40 C45 C50 C55 C60 其它 (or: other)      default C30
+  --fc TEXT        custom concrete strength, N/mm2 (fcEdit)         default 15.0
+  --steel SEL      3号钢 16Mn钢 15MnV钢 其它 (or: 3 16Mn 15MnV other)  default 3号钢
+  --fa TEXT        custom steel strength, N/mm2 (faEdit)            default 215.0
+
+  Each TEXT is read exactly as the window reads its field: spaces before the number
+  are allowed, nothing may follow it. N must be greater than zero (else the run is
+  invalid, field NEdit, position 0); a negative M is taken by its magnitude (e0 from
+  |M|, with a note); Le/d <= 4 takes phil = 1. Any other SEL (compared exactly)
+  refuses the run: nothing is calculated, the outcome is "refused" (status 64) and
+  the message names the text and its list: steel 'Q345' is not in the list (3号钢,
+  16Mn钢, 15MnV钢, 其它). The word after an option is always its value, even when it
+  begins with "-" (--n -5, --d --5). --opt=VALUE is the same as --opt VALUE.
+
+  --strict         accepted for older scripts: every run now refuses a SEL that is
+                   not in its list
+
+)";
+
+// --check-t.
+constexpr std::string_view kChecking = R"(Checking one thickness:
+  --check-t T      instead of the search, evaluate only its trial at the whole
+                   thickness T mm (the same formulas and steel group as the search
+                   at T) and report Nu and N/Nu: outcome "ok" (Nu >= N, status 0) or
+                   "not enough" (status 1); "beyond radius" (status 64) when T is not
+                   below the outer radius d/2. T must be a whole positive number
+                   (digits only), else it is a usage error. In a batch a column t does
+                   the same per row; an empty cell searches as usual, a cell that is
+                   not a whole positive number refuses the row.
+
+)";
+
+// The outputs of a run and of a batch.
+constexpr std::string_view kOutput = R"(Output:
+  (default)        the thickness, the warning or the error, then the fourteen
+                   result lines (or why the results would not open)
+  --json           one JSON object on one line with the keys
+                     outcome   "found", "insufficient", "invalid" or "error"; with
+                               --check-t "ok", "not enough" or "beyond radius";
+                               "refused"
+                     display   the thickness display ("44mm"; "  mm" when unchanged)
+                     warning   insufficient and invalid: the warning's text
+                     field, position   invalid: the control and the 1-based position
+                     error     error: the text of the error report; beyond
+                               radius and refused: why
+                     state     the 19 fields of the design record; reals as "%.17g"
+                               strings, integers as numbers, valid as a boolean
+                     results   the fourteen result lines, or resultsError: why the
+                               results would not open
+                     conditions  found or checked: the conditions of use, each
+                               {"quantity","value","limit","holds","reference"}
+                     notes     remarks on the inputs, e.g. a negative M taken by
+                               its magnitude (only when there are any)
+                     check     --check-t: {"t":T,"Nu":"5013.2","N_Nu":"0.9974"}
+                   a refused run has only outcome, display, error and notes
+  --trials         CSV of every evaluated trial: t,fa,rc,phie,Aa,Ac,theta,N0,Nu
+                   (reals as %.17g); the outcome is the exit status, and for any
+                   outcome but found its text goes to standard error
+  --batch FILE     runs every row of a CSV file (- reads standard input). Header
+                   cells named d,Le,N,M,concrete,fc,steel,fa,t (any letter case) set
+                   that input; missing inputs take the value of the matching option,
+                   else the default. Other columns (a member mark, 楼层, ...) are
+                   passed through. An empty cell is an empty field text. Every row
+                   is a fresh run and gives one output row: CSV with the columns
+                     line            the input line of the row
+                     (the row's own cells, every column as given, in order)
+                     outcome         found, insufficient, invalid, error, ok,
+                                     not enough, beyond radius, refused or malformed
+                     display,field,position,message,resultsError,notes
+                     Nu_kN,N0_kN,theta,Ac_mm2,Aa_mm2,phil,phie,e0_mm,rc_mm,fa_Nmm2,
+                     fc_Nmm2,d_t,rho_pct,Wa_t
+                                     the numbers of the fourteen result lines exactly
+                                     as shown, without label and unit
+                     N_Nu            checked thickness: N/Nu
+                     conditions      found or checked: "ok", or "fails: " and the
+                                     quantities whose condition does not hold
+                   An input column named like one of these gets the prefix "in_".
+                   With --json: one JSON object per line, with "line" first. A row
+                   that is not a well-formed CSV record, or has another number of
+                   fields than the header, gives outcome "malformed" and a line on
+                   standard error; the batch goes on with the next row. Empty lines
+                   are skipped. At the end standard error gets a count per outcome,
+                   e.g. "valdrin-cli: 120 rows: 117 found, 2 insufficient,
+                   1 malformed".
+  --encoding ENC   the batch file's encoding: utf-8 or gb18030 (which covers GBK).
+                   Without it a file that is valid UTF-8 (with or without a
+                   byte-order mark) is read as UTF-8, any other as GB18030, and
+                   standard error says so: "valdrin-cli: columns.csv is not UTF-8;
+                   read as GB18030".
+  --excel          the batch CSV in UTF-8 with a byte-order mark and CRLF line ends,
+                   as a spreadsheet on Windows opens it
+
+)";
+
+// The report files.
+constexpr std::string_view kReports = R"(Reports (calculation report, 计算书):
+  --report FILE    also write the calculation report of the run to FILE: A4 PDF for
+                   .pdf, one self-contained page for .html (any letter case). It
+                   holds the conclusion, the inputs, every step with its numbers, the
+                   trial one millimetre thinner and the capacity curve. An existing
+                   FILE is replaced, as a whole: the report is written to a temporary
+                   file beside it first. A run that ends invalid or in an error has no
+                   report; standard error says why. With --json the object gains
+                   "report" (the file name) or "reportError" (why not).
+  --chart FILE     also write the capacity curve alone as SVG (FILE ends in .svg);
+                   with --json "chart" or "chartError"
+  --title TEXT     the member mark or title in the report's header, e.g. KZ1
+  --report-dir DIR with --batch: one report per row that has a design, in the existing
+                   folder DIR, named after the row's member mark (made safe as a
+                   file name) or else "line-N" for input line N, e.g. DIR/KZ1.pdf.
+                   An existing file is never replaced: standard error says so and
+                   the batch goes on. The CSV gains the columns report (the file
+                   name) and reportError (why there is none); --json the keys
+                   "report" and "reportError". The mark is also the report's member
+                   mark; without one, --title's text is.
+  --report-format FMT  pdf (the default) or html, for --report-dir
+  --mark-column NAME  with --report-dir: the column that holds the member mark. Without
+                   it the first column named mark, id, 构件, 构件编号, 编号 or 柱号
+                   (in that order; Latin names in any letter case) is taken.
+  --jobs N         with --report-dir: render the reports in N worker processes
+                   (1 to 256; default: one per core this process may use, never
+                   more than the rows). The output, the files and the order they
+                   are written in are the same for every N; --jobs 1 renders them
+                   all in valdrin-cli's own process.
+
+  Only PDFs load the Qt libraries (on the offscreen platform: no display is needed);
+  HTML and SVG, and every run without them, do not.
+
+)";
+
+// The heading of the codes' part.
+constexpr std::string_view kDesignCodes = R"(Design codes:
+)";
+
+// What a run under a code writes, --compare, --chart-nm, --project and batches by code; then the exit statuses.
+constexpr std::string_view kCodeRuns = R"(                   Under any other code than the default the inputs are that code's
+                   own options, listed at the end, and a run writes
+                     (text)        the outcome line in the code's language, then the
+                                   governing check with N/Nu, every figure and every
+                                   condition of use, one per line
+                     --json        one object: code, outcome (found, insufficient,
+                                   invalid, error, ok, not enough, beyond range),
+                                   thickness (mm; 0 when there is none), field and
+                                   message (invalid: the input's key and why; also
+                                   why a section is insufficient), governing,
+                                   utilisation (N/Nu), figures (column name: value
+                                   as printed, e.g. "Nu_kN":"5053.3", "k":"1.0000",
+                                   "phi0_cap":"0"), conditions (quantity, value,
+                                   limit, holds, reference); the files' keys as above
+                                   and "chartNm"/"chartNmError"
+                   --check-t, --report, --chart, --title and --batch work as for the
+                   default; --trials lists the default code's trials only. A text
+                   that is not a number, a grade not in its list and a value the rules
+                   give no meaning to (N <= 0, |M1| > |M2| ...) make the run invalid
+                   (status 2), naming the input. Exit statuses as above; a checked
+                   thickness the rules cannot evaluate is "beyond range" (status 64).
+  --compare        designs the same column under every code and prints one line per
+                   code with the thickness found (or the outcome and why), e.g.
+                     cecs28-90     44 mm
+                     gb50936-2014  28 mm
+                   The options of every code are accepted and each code takes those
+                   it knows; cecs28-90 takes --le, or --l times --mu when only those
+                   are given. --json: {"compare":[{"code":...,"outcome":...,
+                   "thickness":T[,"message":...]},...]}. The status is the highest
+                   among the codes.
+  --chart-nm FILE  also write the member's N–M capacity envelope at the thickness
+                   found as SVG (FILE ends in .svg): the boundary of the (M, N) pairs
+                   the member carries under the code, the design point, and the ray
+                   through it to the boundary with N/Nu (any code, the default too)
+  --project TEXT   the project name (工程名称) in the report's header; in a batch a
+                   column project does the same for its row
+
+  Batches by code: with --code, --compare, or a column code naming each row's code
+  (an empty cell takes --code's, else cecs28-90). A column named after an input of
+  the row's code sets it (any letter case; an empty cell keeps the command line's
+  value or the default: L, mu, M1, sway ...); a column t checks that thickness; the
+  others are passed through. The CSV has the columns line, the row's own cells,
+  code, outcome, thickness_mm, field, message, governing, N_Nu, conditions and one
+  column per figure of the codes the rows used (Nu_kN, k, Le_mm, phi0, phi0_cap ...),
+  written after the last row; with --compare line, the row's cells and one column
+  t_<code> per code (the thickness, or the outcome). --json: one object per row
+  with "line" first.
+
+  -h, --help       this text
+  --version        the program name and version
+
+Exit status:
+  0  found: a thickness was found (--check-t: ok)
+  1  insufficient: no thickness below the outer radius suffices (--check-t: not
+     enough)
+  2  invalid: a field text is not a real number
+  3  error: the calculation ended in an error report
+  64 usage: a malformed command line, an unreadable or undecodable batch file, a bad
+     batch header, a refused run, or a checked thickness beyond the radius
+  74 output: standard output refused the text (a full disk, a closed descriptor);
+     nothing more is run or written, and standard error gives the reason, e.g.
+     "valdrin-cli: cannot write output: No space left on device". A reader that
+     closes the pipe early ends the program quietly (SIGPIPE), as for other tools.
+  73 report: a report or chart file could not be written (a missing folder, no
+     permission, a full disk, an existing file in --report-dir), e.g.
+     "valdrin-cli: Cannot write out/KZ1.pdf: the file already exists and is left as
+     it is"; the other output is complete
+  A batch exits with the highest status among its rows (64 when a row is malformed).
+
+)";
+
+// The heading of the list of every code's inputs.
+constexpr std::string_view kCodeInputsHeading = R"(Inputs of the codes besides cecs28-90 (option, unit, meaning; default):
+)";
+
+}  // namespace
+
+std::string helpText()
+{
+    std::string text;
+    for (const std::string_view part : {kUsage, kInputs, kChecking, kOutput, kReports, kDesignCodes})
+        text += part;
+    text += codeChoiceHelp();
+    text += kCodeRuns;
+    text += kCodeInputsHeading;
+    return text + codeInputsHelp();
+}
+
+}  // namespace valdrin::cli
