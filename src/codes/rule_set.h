@@ -29,6 +29,9 @@ struct InputSpec {
     std::string_view meaning;      // in the rule set's language
     std::string_view defaultText;  // used when the input is not given; empty: required
     bool flag = false;             // a switch without a value (--sway); its text is "1" when set
+    // The texts the input takes, when it is a choice among names (a grade, a steel): the
+    // window offers them in a selection box. Empty for a number.
+    std::span<const std::string_view> choices = {};
 };
 
 // The texts of the inputs by key; a key that is not given takes its default.

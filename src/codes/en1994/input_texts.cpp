@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "codes/en1994/rules/materials.h"
 #include "codes/en1994/rules/references.h"
@@ -34,6 +35,20 @@ std::string concreteList()
     return list;
 }
 
+// The names of every grade of a table, in its order.
+template <class Grade, std::size_t Count>
+std::span<const std::string_view> namesOf(const Grade (&grades)[Count], std::string (*nameOf)(Grade))
+{
+    static const std::vector<std::string> names = [&] {
+        std::vector<std::string> all;
+        for (Grade g : grades)
+            all.push_back(nameOf(g));
+        return all;
+    }();
+    static const std::vector<std::string_view> views(names.begin(), names.end());
+    return views;
+}
+
 const std::array<InputSpec, 10>& allInputs()
 {
     static const std::string steelMeaning = "structural steel grade: " + steelList();
@@ -50,8 +65,8 @@ const std::array<InputSpec, 10>& allInputs()
         {"ng", "NG,Ed", "kN", "permanent part of NEd; NEd: all of it", kAllPermanent},
         {"m", "MEd", "kN·m", "larger first-order end moment; its sign gives only its direction", ""},
         {"m1", "M1", "kN·m", "other end moment, signed alike (r = M1/MEd)", "0"},
-        {"steel", "steel", "", steelMeaning, "S355"},
-        {"concrete", "concrete", "", concreteMeaning, "C30/37"},
+        {"steel", "steel", "", steelMeaning, "S355", false, namesOf(rules::kSteelGrades, rules::steelName)},
+        {"concrete", "concrete", "", concreteMeaning, "C30/37", false, namesOf(rules::kConcreteGrades, rules::concreteName)},
         {"ecm", "Ecm", "N/mm²", ecmMeaning, kTableModulus},
         {"phi-t", "φt", "", phiMeaning, ""},
     }};

@@ -1,6 +1,7 @@
 #include "gb50936_inputs.h"
 
 #include <cmath>
+#include <vector>
 
 #include "failure/failure.h"
 #include "kernel/extended.h"
@@ -14,23 +15,39 @@ namespace {
 
 using namespace gb50936;
 
-constexpr InputSpec kInputs[] = {
-    {"d", "D", "mm", "钢管外直径", "500"},
-    {"l", "L", "m", "柱的实际长度", "4.5"},
-    {"mu", "μ", "", "考虑柱端约束条件的计算长度系数", "1"},
-    {"n", "N", "kN", "轴心压力设计值", "5000"},
-    {"m", "M2", "kN·m", "柱端弯矩设计值的较大者", "1000"},
-    {"m1", "M1", "kN·m", "柱端弯矩设计值的较小者（与 M2 同号为单曲率弯曲）", "0"},
-    {"sway", "有侧移", "", "有侧移框架柱或悬臂柱（否则为无侧移框架柱）", "0", true},
-    {"concrete", "混凝土", "", "混凝土强度等级 C30–C80", "C30"},
-    {"steel", "钢材", "", "钢材牌号 Q235–Q460（Q345 按 Q355）", "Q235"},
-};
+// The names of a table's grades, in its order.
+template <class Grade, std::size_t Count>
+std::vector<std::string_view> namesOf(const Grade (&grades)[Count], std::string_view (*nameOf)(Grade))
+{
+    std::vector<std::string_view> names;
+    for (Grade g : grades)
+        names.push_back(nameOf(g));
+    return names;
+}
 
-const InputSpec& specOf(std::string_view key) { return inputNamed(kInputs, key); }
+std::span<const InputSpec> allInputs()
+{
+    static const std::vector<std::string_view> concreteNames = namesOf(kConcreteGrades, concreteGradeName);
+    static const std::vector<std::string_view> steelNames = namesOf(kSteelGrades, steelGradeName);
+    static const InputSpec inputs[] = {
+        {"d", "D", "mm", "钢管外直径", "500"},
+        {"l", "L", "m", "柱的实际长度", "4.5"},
+        {"mu", "μ", "", "考虑柱端约束条件的计算长度系数", "1"},
+        {"n", "N", "kN", "轴心压力设计值", "5000"},
+        {"m", "M2", "kN·m", "柱端弯矩设计值的较大者", "1000"},
+        {"m1", "M1", "kN·m", "柱端弯矩设计值的较小者（与 M2 同号为单曲率弯曲）", "0"},
+        {"sway", "有侧移", "", "有侧移框架柱或悬臂柱（否则为无侧移框架柱）", "0", true},
+        {"concrete", "混凝土", "", "混凝土强度等级 C30–C80", "C30", false, concreteNames},
+        {"steel", "钢材", "", "钢材牌号 Q235–Q460（Q345 按 Q355）", "Q235", false, steelNames},
+    };
+    return inputs;
+}
+
+const InputSpec& specOf(std::string_view key) { return inputNamed(allInputs(), key); }
 
 std::string textOf(const InputTexts& texts, std::string_view key)
 {
-    return givenOrDefault(kInputs, texts, key);
+    return givenOrDefault(allInputs(), texts, key);
 }
 
 // The refusal of one input: its key and the message.
@@ -118,7 +135,7 @@ std::optional<Refusal> readColumn(const InputTexts& texts, report::Gb50936Case& 
 
 }  // namespace
 
-std::span<const InputSpec> gb50936Inputs() { return kInputs; }
+std::span<const InputSpec> gb50936Inputs() { return allInputs(); }
 
 Gb50936Reading readGb50936Column(const InputTexts& texts)
 {

@@ -12,15 +12,16 @@ namespace valdrin::ui {
 namespace {
 
 const QString kCodeKey = QStringLiteral("code");
-// The ids valdrin-cli's --code takes.
-const QString kGbId = QStringLiteral("gb50936-2014");
-const QString kCecsId = QStringLiteral("cecs28-90");
+
+QString idOf(const codes::RuleSet& code) { return QString::fromUtf8(code.id().data(), static_cast<qsizetype>(code.id().size())); }
 
 // An entry that shows its keys in the menu; the keys themselves belong to the window,
 // so that they work while the menu is closed.
-QAction* addEntry(QMenu* menu, QActionGroup* group, const char* title, const QKeySequence& keys, QWidget* window)
+QAction* addEntry(QMenu* menu, QActionGroup* group, const codes::RuleSet& code, const QKeySequence& keys, QWidget* window)
 {
-    QAction* entry = menu->addAction(QString::fromUtf8(title) + QLatin1Char('\t') + keys.toString(QKeySequence::NativeText));
+    const std::string_view title = code.title();
+    QAction* entry = menu->addAction(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())) +
+                                     QLatin1Char('\t') + keys.toString(QKeySequence::NativeText));
     entry->setCheckable(true);
     group->addAction(entry);
     auto* shortcut = new QShortcut(keys, window);
@@ -30,28 +31,30 @@ QAction* addEntry(QMenu* menu, QActionGroup* group, const char* title, const QKe
 
 }  // namespace
 
-DesignCode rememberedCode()
+const codes::RuleSet& rememberedCode()
 {
-    return QSettings().value(kCodeKey).toString() == kGbId ? DesignCode::Gb50936_2014 : DesignCode::Cecs28_90;
+    const codes::RuleSet* code = codes::ruleSetNamed(QSettings().value(kCodeKey).toString().toStdString());
+    return code ? *code : codes::defaultRuleSet();
 }
 
-void rememberCode(DesignCode code)
-{
-    QSettings().setValue(kCodeKey, code == DesignCode::Gb50936_2014 ? kGbId : kCecsId);
-}
+void rememberCode(const codes::RuleSet& code) { QSettings().setValue(kCodeKey, idOf(code)); }
 
-CodeMenu::CodeMenu(QWidget* window, DesignCode current) : QObject(window)
+CodeMenu::CodeMenu(QWidget* window, const codes::RuleSet& current) : QObject(window)
 {
     auto* menu = new QMenu(QStringLiteral("规范"), window);
     auto* group = new QActionGroup(menu);
     group->setExclusive(true);
-    cecs_ = addEntry(menu, group, "CECS 28:90", QKeySequence(Qt::CTRL | Qt::Key_1), window);
-    gb_ = addEntry(menu, group, "GB 50936-2014", QKeySequence(Qt::CTRL | Qt::Key_2), window);
-    (current == DesignCode::Gb50936_2014 ? gb_ : cecs_)->setChecked(true);
+    constexpr Qt::Key kDigits[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5,
+                                   Qt::Key_6, Qt::Key_7, Qt::Key_8, Qt::Key_9};
+    std::size_t index = 0;
+    for (const codes::RuleSet* code : codes::ruleSets()) {
+        const QKeySequence keys = index < std::size(kDigits) ? QKeySequence(Qt::CTRL | kDigits[index]) : QKeySequence();
+        QAction* entry = addEntry(menu, group, *code, keys, window);
+        entry->setChecked(code == &current);
+        connect(entry, &QAction::triggered, this, [this, code] { emit chosen(code); });
+        ++index;
+    }
     window->addAction(menu->menuAction());
-
-    connect(cecs_, &QAction::triggered, this, [this] { emit chosen(DesignCode::Cecs28_90); });
-    connect(gb_, &QAction::triggered, this, [this] { emit chosen(DesignCode::Gb50936_2014); });
 }
 
 }  // namespace valdrin::ui

@@ -1,37 +1,32 @@
 #pragma once
-// The design code the main window calculates to: "CECS 28:90" (the default, the
-// window's original inputs) or "GB 50936-2014" (extra inputs below them). It is chosen
-// in the window's right-click menu, submenu "规范", or with its keys, and remembered
-// between runs under the settings key "code" as the rule set's id.
+// The design code the main window calculates to: one of the registered codes, the
+// default (CECS 28:90, the window's original form) first. It is chosen in the window's
+// right-click menu, submenu "规范", or with its keys, and remembered between runs under
+// the settings key "code" as the code's id.
 
 #include <QObject>
-#include <QString>
 
-class QAction;
+#include "codes/rule_set.h"
+
 class QWidget;
 
 namespace valdrin::ui {
 
-enum class DesignCode { Cecs28_90, Gb50936_2014 };
+// The code the last run chose; the default when none (or an unknown one) was remembered.
+const codes::RuleSet& rememberedCode();
+void rememberCode(const codes::RuleSet& code);
 
-// The code the last run chose; CECS 28:90 when none was remembered.
-DesignCode rememberedCode();
-void rememberCode(DesignCode code);
-
-// The submenu "规范" at the end of window's right-click menu: one checkable entry per
-// code, the current one checked, each with a window shortcut (Ctrl+1, Ctrl+2).
+// The submenu "规范" at the end of the window's right-click menu: one checkable entry
+// per registered code, in the registry's order, the current one checked, each with a
+// window shortcut (Ctrl+1, Ctrl+2, ...).
 class CodeMenu : public QObject {
     Q_OBJECT
 public:
-    CodeMenu(QWidget* window, DesignCode current);
+    CodeMenu(QWidget* window, const codes::RuleSet& current);
 
 signals:
-    // The user picked a code other than the current one.
-    void chosen(DesignCode code);
-
-private:
-    QAction* cecs_;
-    QAction* gb_;
+    // The user picked a code.
+    void chosen(const valdrin::codes::RuleSet* code);
 };
 
 }  // namespace valdrin::ui

@@ -33,10 +33,8 @@ void setAllEnabled(const QList<QWidget*>& widgets, bool enabled)
 // The window's original client area, the 1990 code's.
 constexpr int kWidth = 357;
 constexpr int kHeight = 262;
-// The margin below the GB panel, as the original panels keep from the window's sides.
+// The margin below a code's panel, as the original panels keep from the window's sides.
 constexpr int kBottomMargin = 11;
-
-const codes::RuleSet& gb50936Rules() { return *codes::ruleSetNamed("gb50936-2014"); }
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -60,12 +58,12 @@ MainWindow::MainWindow(QWidget* parent)
     // The report of what "更多..." would show, from the right-click menu and its keys.
     new ReportActions(this, [this](const report::ReportHeader& header) { return currentReport(header); });
     // The code choice follows the report entries in that menu.
-    const DesignCode remembered = rememberedCode();
+    const codes::RuleSet& remembered = rememberedCode();
     connect(new CodeMenu(this, remembered), &CodeMenu::chosen, this, &MainWindow::onCodeChosen);
     // "计  算" is the default button: Enter anywhere but on another button presses it.
     controls_.calculateButton->setDefault(true);
     selectFirstEntries();
-    if (remembered != DesignCode::Cecs28_90)
+    if (&remembered != &codes::defaultRuleSet())
         guarded([&] { applyCode(remembered); });
 }
 
@@ -115,8 +113,8 @@ void MainWindow::onSteelChanged()
 void MainWindow::onCalculate()
 {
     guarded([&] {
-        if (code_ == DesignCode::Gb50936_2014)
-            return calculateGb50936();
+        if (!originalForm())
+            return calculateWithCode();
         const int concrete = selectedEntry(controls_.concreteBox, concreteList());
         if (concrete < 0)
             return;
@@ -151,65 +149,73 @@ void MainWindow::onExit()
 void MainWindow::onMore()
 {
     guarded([&] {
-        if (code_ == DesignCode::Cecs28_90)
+        if (originalForm())
             return resultsPresenter_(this, design_.resultsState());
-        if (!gbDesign_)
+        if (!codeDesign_)
             throw Failure(FailureKind::NoDesignToReport);
-        showCodeFiguresDialog(this, QString::fromUtf8(gb50936Rules().title()), *gbDesign_);
+        const std::string_view title = code_->title();
+        showCodeFiguresDialog(this, QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())), *codeDesign_);
     });
 }
 
-void MainWindow::onCodeChosen(DesignCode code)
+void MainWindow::onCodeChosen(const codes::RuleSet* code)
 {
     guarded([&] {
         if (code == code_)
             return;
-        rememberCode(code);
-        applyCode(code);
+        rememberCode(*code);
+        applyCode(*code);
     });
 }
 
-void MainWindow::applyCode(DesignCode code)
-{
-    code_ = code;
-    const bool gb = code == DesignCode::Gb50936_2014;
-    if (gb && !gbPanel_)
-        gbPanel_ = buildGb50936Panel(this, kHeight, controls_.moreButton);
-    if (gbPanel_)
-        gbPanel_->panel->setVisible(gb);
-    setFixedSize(kWidth, gb ? gbPanel_->panel->geometry().bottom() + 1 + kBottomMargin : kHeight);
+bool MainWindow::originalForm() const { return code_ == &codes::defaultRuleSet(); }
 
-    // GB 50936 takes L and μ for Le and its own material boxes.
-    controls_.lengthEdit->setEnabled(!gb);
-    controls_.concreteBox->setEnabled(!gb);
-    controls_.steelBox->setEnabled(!gb);
+void MainWindow::applyCode(const codes::RuleSet& code)
+{
+    code_ = &code;
+    codeDesign_.reset();
+    if (codePanel_) {
+        delete codePanel_->panel;
+        codePanel_.reset();
+    }
+    const bool original = originalForm();
+    if (!original)
+        codePanel_ = buildCodePanel(this, code, kHeight, controls_.moreButton);
+    if (codePanel_)
+        codePanel_->panel->show();
+    setFixedSize(kWidth, original ? kHeight : codePanel_->panel->geometry().bottom() + 1 + kBottomMargin);
+
+    // Another code takes its own length and materials from its panel.
+    controls_.lengthEdit->setEnabled(original);
+    controls_.concreteBox->setEnabled(original);
+    controls_.steelBox->setEnabled(original);
     setAllEnabled(controls_.concreteCustomGroup,
-                  !gb && controls_.concreteBox->currentIndex() == concreteList().customIndex);
-    setAllEnabled(controls_.steelCustomGroup, !gb && controls_.steelBox->currentIndex() == steelList().customIndex);
+                  original && controls_.concreteBox->currentIndex() == concreteList().customIndex);
+    setAllEnabled(controls_.steelCustomGroup, original && controls_.steelBox->currentIndex() == steelList().customIndex);
 
     // A thickness of the other code is no answer under this one.
     controls_.thicknessDisplay->setText(QStringLiteral("  mm"));
     controls_.thicknessDisplay->setAccessibleName(thicknessDisplayName(controls_.thicknessDisplay->text()));
-    (gb ? gbPanel_->lengthEdit : controls_.lengthEdit)->setFocus(Qt::OtherFocusReason);
+    QWidget* first = codePanel_ ? codePanel_->first() : nullptr;
+    (first ? first : controls_.lengthEdit)->setFocus(Qt::OtherFocusReason);
 }
 
-codes::InputTexts MainWindow::gb50936Texts() const
+codes::InputTexts MainWindow::codeTexts() const
 {
-    codes::InputTexts texts = gbPanel_->texts();
+    codes::InputTexts texts = codePanel_->texts();
     texts["d"] = controls_.diameterEdit->text().toStdString();
     texts["n"] = controls_.forceEdit->text().toStdString();
     texts["m"] = controls_.momentEdit->text().toStdString();
     return texts;
 }
 
-void MainWindow::calculateGb50936()
+void MainWindow::calculateWithCode()
 {
-    const codes::InputTexts texts = gb50936Texts();
-    const codes::CodeDesign result = gb50936Rules().design(texts);
+    const codes::CodeDesign result = code_->design(codeTexts());
     switch (result.outcome) {
     case codes::CodeOutcome::Found:
     case codes::CodeOutcome::Insufficient:
-        gbDesign_ = result;
+        codeDesign_ = result;
         if (result.outcome == codes::CodeOutcome::Found)
             showThickness(QString::fromStdString(thicknessText(result.thickness)));
         else
@@ -217,12 +223,12 @@ void MainWindow::calculateGb50936()
                          MessageIcon::Warning});
         return;
     case codes::CodeOutcome::Invalid: {
-        gbDesign_.reset();
+        codeDesign_.reset();
         showMessage({QString::fromUtf8(text::kDataErrorCaption), QString::fromStdString(result.message),
                      MessageIcon::Warning});
         const std::pair<std::string_view, QLineEdit*> windowFields[] = {
             {"d", controls_.diameterEdit}, {"n", controls_.forceEdit}, {"m", controls_.momentEdit}};
-        QWidget* control = gbPanel_->control(result.invalidInput);
+        QWidget* control = codePanel_->control(result.invalidInput);
         for (const auto& [key, edit] : windowFields)
             if (key == result.invalidInput)
                 control = edit;
@@ -235,7 +241,7 @@ void MainWindow::calculateGb50936()
     }
     default:
         // An arithmetic failure: its text goes to the general error report.
-        gbDesign_.reset();
+        codeDesign_.reset();
         reportFailure(result.message);
         return;
     }
@@ -243,11 +249,11 @@ void MainWindow::calculateGb50936()
 
 report::Report MainWindow::currentReport(const report::ReportHeader& header) const
 {
-    if (code_ == DesignCode::Cecs28_90)
+    if (originalForm())
         return report::buildReport(design_.resultsState(), header);
-    if (!gbDesign_)
+    if (!codeDesign_)
         throw Failure(FailureKind::NoDesignToReport);
-    return gb50936Rules().report(*gbDesign_, header);
+    return code_->report(*codeDesign_, header);
 }
 
 void MainWindow::showThickness(const QString& text)

@@ -1,10 +1,11 @@
 #pragma once
 // The main window "Valdrin计算器": the column's inputs, the two selection boxes, the
-// thickness display and the four buttons. With GB 50936-2014 chosen (right-click menu
-// "规范"), a panel below the buttons adds that code's inputs, and the calculation, "更多..."
-// and the report go through its rule set; with CECS 28:90 the window is the original. The window owns the one ColumnDesign for the
-// whole run and is the calculation's FieldPort: it hands over field texts and reports
-// text that is not a real number. All arithmetic lives in the design core.
+// thickness display and the four buttons. With another code than the default chosen
+// (right-click menu "规范"), a panel below the buttons adds that code's inputs (built
+// from its input list), and the calculation, "更多..." and the report go through its rule
+// set; with CECS 28:90 the window is the original. The window owns the one ColumnDesign
+// for the whole run and is the calculation's FieldPort: it hands over field texts and
+// reports text that is not a real number. All arithmetic lives in the design core.
 
 #include <QDialog>
 #include <functional>
@@ -15,7 +16,7 @@
 #include "codes/cecs28_90/rules/field_reading.h"
 #include "codes/cecs28_90/rules/selection_lists.h"
 #include "codes/rule_set.h"
-#include "gb50936_panel.h"
+#include "code_panel.h"
 #include "main_window_controls.h"
 
 class QLineEdit;
@@ -49,14 +50,16 @@ private:
     void onAbout();             // "关  于": the About dialog
     void onExit();              // "退  出": closes the window, which ends the program
     void onMore();              // "更多...": the results of the last calculation
-    void onCodeChosen(DesignCode code);  // "规范": remembers the code and shows its inputs
+    void onCodeChosen(const codes::RuleSet* code);  // "规范": remembers the code and shows its inputs
 
-    // Shows the inputs of code: the GB panel (built on first use) and the window grown
-    // to hold it, or the original window; the inputs the code does not read are disabled.
-    void applyCode(DesignCode code);
-    // "计  算" under GB 50936-2014: the rule set's search on the fields' texts.
-    void calculateGb50936();
-    codes::InputTexts gb50936Texts() const;
+    // Whether the window shows its original form, the default code's.
+    bool originalForm() const;
+    // Shows the inputs of code: its panel and the window grown to hold it, or the
+    // original window; the inputs the code does not read are disabled.
+    void applyCode(const codes::RuleSet& code);
+    // "计  算" under a code of its own panel: its search on the fields' texts.
+    void calculateWithCode();
+    codes::InputTexts codeTexts() const;
     // The report of the last calculation under the chosen code.
     report::Report currentReport(const report::ReportHeader& header) const;
 
@@ -79,10 +82,10 @@ private:
     MainWindowControls controls_;
     ColumnDesign design_;
     ResultsPresenter resultsPresenter_;
-    DesignCode code_ = DesignCode::Cecs28_90;
-    std::optional<Gb50936Panel> gbPanel_;
-    // The texts and the result of the last GB calculation that reached a design.
-    std::optional<codes::CodeDesign> gbDesign_;
+    const codes::RuleSet* code_ = &codes::defaultRuleSet();
+    std::optional<CodePanel> codePanel_;  // the chosen code's, when it is not the default
+    // The last calculation under the chosen code that reached a design.
+    std::optional<codes::CodeDesign> codeDesign_;
 };
 
 }  // namespace valdrin::ui

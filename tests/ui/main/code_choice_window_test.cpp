@@ -5,6 +5,7 @@
 // report that follows the code.
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QMenu>
 #include <QSettings>
@@ -74,9 +75,9 @@ QString chooseByKeys(MainWindowFixture& shown, const QString& code)
     return failure;
 }
 
-bool gbPanelShown(MainWindowFixture& shown)
+bool codePanelShown(MainWindowFixture& shown)
 {
-    auto* panel = shown.mainWindow().findChild<QWidget*>(QStringLiteral("GbPanel"));
+    auto* panel = shown.mainWindow().findChild<QWidget*>(QStringLiteral("CodePanel"));
     return panel && panel->isVisible();
 }
 
@@ -102,11 +103,11 @@ private slots:
         QCOMPARE(original, QSize(357, 262));
 
         QCOMPARE(chooseByKeys(shown, kGb), QString());
-        QVERIFY(gbPanelShown(shown));
+        QVERIFY(codePanelShown(shown));
         QVERIFY(window.height() > original.height());
         QCOMPARE(window.width(), original.width());
         // Every label of the panel is shown whole.
-        auto* panel = shown.find<QWidget>(QStringLiteral("GbPanel"));
+        auto* panel = shown.find<QWidget>(QStringLiteral("CodePanel"));
         QVERIFY(panel->minimumSizeHint().width() <= panel->width());
         QCOMPARE(shown.find<QLabel>(QStringLiteral("CodeLabel"))->text(), QStringLiteral("规范：GB 50936-2014"));
         QVERIFY(!shown.edit(QStringLiteral("LeEdit"))->isEnabled());
@@ -122,6 +123,8 @@ private slots:
         shown.typeInto(QStringLiteral("M1Edit"), QStringLiteral("0"));
         shown.pressEnter();
         QCOMPARE(shown.display(), QStringLiteral("28mm"));
+        if (const QString folder = qEnvironmentVariable("VALDRIN_SCREENSHOTS"); !folder.isEmpty())
+            window.grab().save(folder + QStringLiteral("/gb50936-window.png"));
 
         shown.typeInto(QStringLiteral("MuEdit"), QStringLiteral("1x"));
         shown.pressEnter();
@@ -131,7 +134,7 @@ private slots:
         QCOMPARE(shown.display(), QStringLiteral("28mm"));
 
         QCOMPARE(chooseByKeys(shown, kCecs), QString());
-        QVERIFY(!gbPanelShown(shown));
+        QVERIFY(!codePanelShown(shown));
         QCOMPARE(window.size(), original);
         QVERIFY(shown.edit(QStringLiteral("LeEdit"))->isEnabled());
         QCOMPARE(shown.display(), QStringLiteral("  mm"));
@@ -147,13 +150,13 @@ private slots:
             MainWindowFixture first;
             QVERIFY(first.isReady());
             QTest::keyClick(first.focused(), Qt::Key_2, Qt::ControlModifier);
-            QVERIFY(gbPanelShown(first));
+            QVERIFY(codePanelShown(first));
         }
         QCOMPARE(QSettings().value(QStringLiteral("code")).toString(), QStringLiteral("gb50936-2014"));
         {
             MainWindowFixture second;
             QVERIFY(second.isReady());
-            QVERIFY(gbPanelShown(second));
+            QVERIFY(codePanelShown(second));
             QCOMPARE(second.focused(), second.edit(QStringLiteral("LEdit")));
             second.pressEnter();
             QCOMPARE(second.display(), QStringLiteral("28mm"));
@@ -161,8 +164,44 @@ private slots:
         }
         MainWindowFixture third;
         QVERIFY(third.isReady());
-        QVERIFY(!gbPanelShown(third));
+        QVERIFY(!codePanelShown(third));
         QCOMPARE(third.mainWindow().size(), QSize(357, 262));
+    }
+
+    // A code's panel is made from its input list: EN 1994-1-1 (Ctrl+3) shows its own
+    // inputs, its steels in a box, and designs the column as valdrin-cli does
+    // (--code en1994-1-1 --d 406.4 --l 4 --n 3000 --m 150 --phi-t 2.5: 7 mm); an empty
+    // required input is refused with its field focused.
+    void panelOfEveryCodeFromItsInputs()
+    {
+        CapturedBoxes boxes;
+        MainWindowFixture shown;
+        QVERIFY(shown.isReady());
+        QTest::keyClick(shown.focused(), Qt::Key_3, Qt::ControlModifier);
+        QVERIFY(codePanelShown(shown));
+        QCOMPARE(shown.find<QLabel>(QStringLiteral("CodeLabel"))->text(), QStringLiteral("规范：EN 1994-1-1"));
+        auto* panel = shown.find<QWidget>(QStringLiteral("CodePanel"));
+        QVERIFY(panel->minimumSizeHint().width() <= panel->width());
+        auto* steel = shown.find<QComboBox>(QStringLiteral("SteelBox"));
+        QCOMPARE(steel->currentText(), QStringLiteral("S355"));
+        QCOMPARE(steel->itemText(0), QStringLiteral("S235"));
+        QVERIFY(!shown.mainWindow().findChild<QWidget*>(QStringLiteral("MuEdit")));
+        QCOMPARE(shown.focused(), shown.edit(QStringLiteral("LEdit")));
+
+        shown.typeInto(QStringLiteral("DEdit"), QStringLiteral("406.4"));
+        shown.typeInto(QStringLiteral("NEdit"), QStringLiteral("3000"));
+        shown.typeInto(QStringLiteral("MEdit"), QStringLiteral("150"));
+        shown.typeInto(QStringLiteral("LEdit"), QStringLiteral("4"));
+        shown.pressEnter();
+        QCOMPARE(boxes.boxes().size(), 1);
+        QVERIFY2(boxes.boxes().first().startsWith(QStringLiteral("数据错误|phi-t:")), qPrintable(boxes.boxes().first()));
+        QCOMPARE(shown.focused(), shown.edit(QStringLiteral("PhiTEdit")));
+
+        shown.typeInto(QStringLiteral("PhiTEdit"), QStringLiteral("2.5"));
+        shown.pressEnter();
+        QCOMPARE(shown.display(), QStringLiteral("7mm"));
+        if (const QString folder = qEnvironmentVariable("VALDRIN_SCREENSHOTS"); !folder.isEmpty())
+            shown.mainWindow().grab().save(folder + QStringLiteral("/en1994-window.png"));
     }
 
     // Ctrl+S under GB 50936-2014 exports that code's report of the last calculation.
