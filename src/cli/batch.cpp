@@ -9,7 +9,9 @@
 #include "batch_reports.h"
 #include "batch_summary.h"
 #include "code_batch.h"
-#include "column_run.h"
+#include "code_run.h"
+#include "codes/cecs28_90/cecs28_90_rule_set.h"
+#include "codes/cecs28_90/window_run.h"
 #include "csv_reader.h"
 #include "csv_report.h"
 #include "diagnostics.h"
@@ -140,33 +142,46 @@ private:
         for (std::size_t i = 0; i < columns_.size(); ++i)
             if (columns_[i])
                 inputs_[*columns_[i]] = record[i];
-        runColumn(inputs_, run_);
-        writeRunLines(record.line);
+        design_ = designRow();
+        const RunReport& run = codes::Cecs2890RuleSet::runOf(design_);
+        writeRunLines(record.line, run);
         ReportFiles files;
         if (reports_)
             files.report = writeReport(record);
         if (options_.json)
-            writeJsonReport(out_, run_, record.line, &files);
+            writeJsonReport(out_, run, record.line, &files);
         else
-            csv_.writeRow(record, run_, files.report);
-        raiseStatus(exitStatus(run_.outcome));
-        summary_.count(run_.outcome);
+            csv_.writeRow(record, run, files.report);
+        raiseStatus(exitStatus(run.outcome));
+        summary_.count(run.outcome);
         return files.report.state == FileOutcome::State::Written;
     }
 
-    // Standard error's lines on the run: why it was refused, or its notes.
-    void writeRunLines(int line)
+    // The row's design by the default code, through the seam; a thickness to check that
+    // is not one refuses the row.
+    codes::CodeDesign designRow() const
     {
-        if (run_.outcome == RunOutcome::Refused)
-            writeRowDiagnostic(errors_, line, run_.message);
+        const std::string& t = inputs_[Input::t];
+        const std::optional<std::int32_t> checked = thicknessToCheck(t);
+        if (checked && *checked < 0)
+            return codes::Cecs2890RuleSet::refusedDesign("t " + text::quotedValue(t) +
+                                                         " is not a whole positive number of mm");
+        return codes::cecs2890Rules().design(defaultRulesTexts(inputs_), checked);
+    }
+
+    // Standard error's lines on the run: why it was refused, or its notes.
+    void writeRunLines(int line, const RunReport& run)
+    {
+        if (run.outcome == RunOutcome::Refused)
+            writeRowDiagnostic(errors_, line, run.message);
         else
-            for (const std::string& note : run_.notes)
+            for (const std::string& note : run.notes)
                 writeRowDiagnostic(errors_, line, note);
     }
 
     FileOutcome writeReport(const CsvRecord& record)
     {
-        FileOutcome file = reports_->write(record, run_);
+        FileOutcome file = reports_->writeDefault(record, design_);
         if (file.state == FileOutcome::State::NotWritten) {
             writeRowDiagnostic(errors_, record.line, file.error);
             raiseStatus(exitStatus(FailureKind::FileNotWritten));
@@ -188,7 +203,7 @@ private:
     BatchSummary summary_;
     // Kept from row to row so their storage is reused.
     ColumnInputs inputs_;
-    RunReport run_;
+    codes::CodeDesign design_;  // the row's, which its report is made of
 };
 
 // The rows after the header, counted for the progress line.

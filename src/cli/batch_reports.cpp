@@ -107,11 +107,11 @@ FileOutcome BatchReports::deliver(const CsvRecord& row, const Build& build)
     return writer_.publish(*made, path, false, name);
 }
 
-FileOutcome BatchReports::write(const CsvRecord& row, const RunReport& run)
+FileOutcome BatchReports::writeDefault(const CsvRecord& row, const codes::CodeDesign& design)
 {
     return deliver(row, [&](std::string& why) {
         const std::string mark = markOf(row);
-        return writer_.reportOf(run, mark.empty() ? title_ : mark, why, projectOf(row));
+        return writer_.reportOfDefault(design, mark.empty() ? title_ : mark, why, projectOf(row));
     });
 }
 

@@ -28,10 +28,10 @@ public:
     // names no column of the header.
     BatchReports(const Options& options, const CsvRecord& header, ReportSharing sharing = {});
 
-    // The row's report, or why it has none: no design, or a file that could not be
-    // written (an existing one included). A worker gives nothing: it sends its turns'
-    // reports to the batch's process.
-    FileOutcome write(const CsvRecord& row, const RunReport& run);
+    // The report of the row's design by the default code, or why it has none: no design,
+    // or a file that could not be written (an existing one included). A worker gives
+    // nothing: it sends its turns' reports to the batch's process.
+    FileOutcome writeDefault(const CsvRecord& row, const codes::CodeDesign& design);
     // The same for a row designed by a rule set: the report of the design it made.
     FileOutcome write(const CsvRecord& row, const codes::RuleSet& rules, const codes::CodeDesign& design);
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "codes/rule_set.h"
-#include "column_run.h"
+#include "codes/cecs28_90/window_run.h"
 #include "output_buffer.h"
 
 namespace valdrin::cli {

@@ -9,7 +9,7 @@
 #include "batch_summary.h"
 #include "code_output.h"
 #include "code_run.h"
-#include "column_run.h"
+#include "codes/cecs28_90/window_run.h"
 #include "csv_report.h"
 #include "diagnostics.h"
 #include "exit_status.h"

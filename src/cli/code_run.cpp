@@ -4,9 +4,13 @@
 #include <vector>
 
 #include "code_output.h"
+#include "codes/cecs28_90/cecs28_90_rule_set.h"
+#include "default_form.h"
 #include "exit_status.h"
 #include "json_report.h"
 #include "run_files.h"
+#include "text/outside_text.h"
+#include "trial_table.h"
 
 namespace valdrin::cli {
 
@@ -26,22 +30,61 @@ codes::InputTexts textsFor(const codes::RuleSet& rules, const codes::InputTexts&
     return texts;
 }
 
-int runCode(const Options& options, OutputBuffer& out, OutputBuffer& errors)
+namespace {
+
+// The design of a single run, made once: the default code's through its own trial
+// table with --trials, a thickness to check that is not one refused before any design.
+codes::CodeDesign designOnce(const Options& options, const codes::RuleSet& rules, const codes::InputTexts& texts,
+                             OutputBuffer& out)
 {
-    const codes::RuleSet& rules = *options.code;
-    const codes::CodeDesign design = rules.design(options.codeInputs, thicknessToCheck(options.inputs[Input::t]));
+    const std::string& t = options.inputs[Input::t];
+    const std::optional<std::int32_t> checked = thicknessToCheck(t);
+    if (&rules != &codes::defaultRuleSet())
+        return rules.design(texts, checked);
+    if (checked && *checked < 0)
+        return codes::Cecs2890RuleSet::refusedDesign("t " + text::quotedValue(t) +
+                                                     " is not a whole positive number of mm");
+    if (!options.trials)
+        return codes::cecs2890Rules().design(texts, checked);
+    TrialTable table(out);
+    return codes::cecs2890Rules().design(texts, checked, &table);
+}
+
+// Where the files of a single run come from: its design. A code's report is made only of
+// a search; the default code's says why a run has none in its own words.
+RunFileSources fileSources(const Options& options, const codes::RuleSet& rules, const codes::CodeDesign& design,
+                           bool defaultForm)
+{
+    return {[&options, &rules, &design, defaultForm](ReportWriter& writer,
+                                                     std::string& why) -> std::optional<report::Report> {
+                const std::string mark = options.title.value_or("");
+                const std::string project = options.project.value_or("");
+                if (defaultForm)
+                    return writer.reportOfDefault(design, mark, why, project);
+                if (design.outcome != codes::CodeOutcome::Found && design.outcome != codes::CodeOutcome::Insufficient) {
+                    why = design.message;
+                    return std::nullopt;
+                }
+                return writer.reportOf(rules, design, mark, project, why);
+            },
+            [&rules, &design] { return rules.envelopeSvg(design); }};
+}
+
+}  // namespace
+
+int runSingle(const Options& options, OutputBuffer& out, OutputBuffer& errors)
+{
+    // Without --code the default code runs and prints in the program's own forms.
+    const bool defaultForm = !options.code;
+    const codes::RuleSet& rules = defaultForm ? codes::defaultRuleSet() : *options.code;
+    const codes::CodeDesign design =
+        designOnce(options, rules, defaultForm ? defaultRulesTexts(options.inputs) : options.codeInputs, out);
+    if (defaultForm)
+        writeDefaultDiagnostics(errors, design, options.trials);
     int status = 0;
-    const bool searched = design.outcome == codes::CodeOutcome::Found || design.outcome == codes::CodeOutcome::Insufficient;
-    const RunFileSources sources{
-        [&](ReportWriter& writer, std::string& why) -> std::optional<report::Report> {
-            if (!searched) {
-                why = design.message;
-                return std::nullopt;
-            }
-            return writer.reportOf(rules, design, options.title.value_or(""), options.project.value_or(""), why);
-        },
-        [&] { return rules.envelopeSvg(design); }};
-    const ReportFiles files = writeRunFiles(options, sources, errors, status);
+    const ReportFiles files = writeRunFiles(options, fileSources(options, rules, design, defaultForm), errors, status);
+    if (defaultForm)
+        return std::max(status, writeDefaultForm(out, design, options.json, options.trials, files));
     if (options.json)
         writeCodeJson(out, rules.id(), design, 0, &files);
     else

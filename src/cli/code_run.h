@@ -1,6 +1,6 @@
 #pragma once
-// A single run under a rule set chosen with --code, and --compare, which runs every
-// rule set on the same column and prints their thicknesses side by side.
+// A single run under the code --code names (the default without it), and --compare,
+// which runs every code on the same column and prints their thicknesses side by side.
 
 #include "codes/rule_set.h"
 #include "column_inputs.h"
@@ -16,9 +16,10 @@ codes::InputTexts defaultRulesTexts(const ColumnInputs& inputs);
 // Of the texts given, those the rule set takes.
 codes::InputTexts textsFor(const codes::RuleSet& rules, const codes::InputTexts& given);
 
-// Runs options.code on options.codeInputs (the search, or with --check-t that trial),
-// writes its text or JSON and its files, and returns the exit status.
-int runCode(const Options& options, OutputBuffer& out, OutputBuffer& errors);
+// Designs the column once under its code (the search, or with --check-t that trial),
+// writes its files from that design and its output in the code's form, and returns the
+// exit status.
+int runSingle(const Options& options, OutputBuffer& out, OutputBuffer& errors);
 
 // Runs every rule set on options.codeInputs and writes one line per rule set (or one
 // JSON object); returns the highest status among them.

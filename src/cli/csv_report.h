@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "column_run.h"
+#include "codes/cecs28_90/window_run.h"
 #include "csv_reader.h"
 #include "output_buffer.h"
 #include "report_writer.h"

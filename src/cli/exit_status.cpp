@@ -1,7 +1,7 @@
 #include "exit_status.h"
 
 #include "codes/rule_set.h"
-#include "column_run.h"
+#include "codes/cecs28_90/window_run.h"
 
 namespace valdrin::cli {
 

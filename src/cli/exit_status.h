@@ -5,13 +5,15 @@
 
 #include "failure/failure.h"
 
+namespace valdrin {
+enum class RunOutcome;  // codes/cecs28_90/window_run.h
+}
+
 namespace valdrin::codes {
 enum class CodeOutcome;  // codes/rule_set.h
 }
 
 namespace valdrin::cli {
-
-enum class RunOutcome;  // column_run.h
 
 inline constexpr int kExitFound = 0;
 inline constexpr int kExitInsufficient = 1;

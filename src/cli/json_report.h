@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "column_run.h"
+#include "codes/cecs28_90/window_run.h"
 #include "output_buffer.h"
 #include "report_writer.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "codes/cecs28_90/report/build_report.h"
+#include "codes/cecs28_90/cecs28_90_rule_set.h"
 #include "failure/failure.h"
 #include "report/atomic_write.h"
 #include "text/outside_text.h"
@@ -13,9 +13,10 @@ ReportWriter::ReportWriter() : header_(report::headerNow()) {}
 
 ReportWriter::ReportWriter(report::ReportHeader header) : header_(std::move(header)) {}
 
-std::optional<report::Report> ReportWriter::reportOf(const RunReport& run, const std::string& mark,
-                                                     std::string& error, const std::string& project) const
+std::optional<report::Report> ReportWriter::reportOfDefault(const codes::CodeDesign& design, const std::string& mark,
+                                                            std::string& error, const std::string& project) const
 {
+    const RunReport& run = codes::Cecs2890RuleSet::runOf(design);
     if (run.outcome == RunOutcome::Refused) {
         error = "the run was not made";
         return std::nullopt;
@@ -24,15 +25,7 @@ std::optional<report::Report> ReportWriter::reportOf(const RunReport& run, const
         error = invalidReason(run);
         return std::nullopt;
     }
-    try {
-        report::ReportHeader header = header_;
-        header.memberMark = mark;
-        header.project = project;
-        return report::buildReport(run.state, header);
-    } catch (const Failure& e) {
-        error = e.what();
-    }
-    return std::nullopt;
+    return reportOf(codes::cecs2890Rules(), design, mark, project, error);
 }
 
 std::optional<report::Report> ReportWriter::reportOf(const codes::RuleSet& rules, const codes::CodeDesign& design,

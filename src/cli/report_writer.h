@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "codes/rule_set.h"
-#include "column_run.h"
+#include "codes/cecs28_90/window_run.h"
 #include "pdf_module.h"
 #include "report/report_format.h"
 #include "report/report_header.h"
@@ -46,10 +46,11 @@ public:
     // What every report of this writer carries in its header besides the member mark.
     const report::ReportHeader& header() const { return header_; }
 
-    // The report of a run with this member mark (may be empty), or nothing with why in
-    // error when the run has none: no calculation, one that ended in an error, a check.
-    std::optional<report::Report> reportOf(const RunReport& run, const std::string& mark, std::string& error,
-                                           const std::string& project = {}) const;
+    // The report of a design of the default code with this member mark (may be empty),
+    // or nothing with why in error when it has none: a run not made, a text that is not
+    // a number, one that ended in an error, a check.
+    std::optional<report::Report> reportOfDefault(const codes::CodeDesign& design, const std::string& mark,
+                                                  std::string& error, const std::string& project = {}) const;
 
     // The report of a design the rule set made, or nothing with why in error.
     std::optional<report::Report> reportOf(const codes::RuleSet& rules, const codes::CodeDesign& design,

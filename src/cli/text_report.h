@@ -2,7 +2,7 @@
 // A run as a person reads it: the thickness, the warning or the error report on the
 // first line, then the fourteen result lines (or the reason "更多..." shows none).
 
-#include "column_run.h"
+#include "codes/cecs28_90/window_run.h"
 #include "output_buffer.h"
 
 namespace valdrin::cli {

@@ -10,8 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/column_run.h"
+#include "cli/code_run.h"
 #include "cli/options.h"
+#include "codes/cecs28_90/cecs28_90_rule_set.h"
 #include "codes/cecs28_90/report/build_report.h"
 #include "report_qt/report_files.h"
 
@@ -43,8 +44,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "report_preview: %s\n", parsed.error.c_str());
         return 64;
     }
-    cli::RunReport run;
-    cli::runColumn(parsed.options.inputs, run);
+    const codes::CodeDesign design =
+        codes::cecs2890Rules().design(cli::defaultRulesTexts(parsed.options.inputs), std::nullopt);
+    const RunReport& run = codes::Cecs2890RuleSet::runOf(design);
 
     const QDateTime now = QDateTime::currentDateTime();
     const report::ReportHeader header{"Valdrin " + std::string(VALDRIN_VERSION),

@@ -67,59 +67,6 @@ std::string effectiveLengthText(const InputTexts& texts, std::string& why, std::
     return shortest(le);
 }
 
-// The window's side of field reading, on texts: a rejected text is noted.
-class TextFields final : public FieldPort {
-public:
-    TextFields(const InputTexts& texts, std::string le) : texts_(texts), le_(std::move(le)) {}
-
-    std::string fieldText(InputField field) override
-    {
-        return field == InputField::EffectiveLength ? le_ : textOf(texts_, keyOf(field));
-    }
-    void rejectText(InputField field, std::size_t position) override
-    {
-        key = keyOf(field);
-        why = fieldName(field) + std::string("：") + text::kNotARealNumber + "（第 " + std::to_string(position) + " 个字符）";
-    }
-    void rejectValue(InputField field, const char* warning) override
-    {
-        key = keyOf(field);
-        why = fieldName(field) + std::string("：") + warning;
-    }
-
-    std::string key;
-    std::string why;
-
-private:
-    static const char* keyOf(InputField field)
-    {
-        switch (field) {
-        case InputField::Diameter: return "d";
-        case InputField::EffectiveLength: return "le";
-        case InputField::AxialForce: return "n";
-        case InputField::Moment: return "m";
-        case InputField::ConcreteStrength: return "fc";
-        case InputField::SteelStrength: return "fa";
-        }
-        return "";
-    }
-    const InputTexts& texts_;
-    std::string le_;
-};
-
-// The record a finished search leaves, as the results dialog shows it: what the report
-// and the envelope are read from.
-struct SearchRecord final : DesignRecord {
-    explicit SearchRecord(const DesignState& state) : state(state) {}
-    DesignState state;
-};
-
-// The outcome of the calculation on the texts, with the record it left.
-struct Run {
-    CodeDesign design;
-    DesignState record;  // the results shown (ColumnDesign::resultsState)
-};
-
 CodeDesign invalid(std::string key, std::string message)
 {
     CodeDesign d;
@@ -149,63 +96,67 @@ void describe(CodeDesign& d, const DesignState& s)
     d.thickness = s.t;
 }
 
-Run run(const InputTexts& texts, std::optional<std::int32_t> checked)
+// The input key of a field the window names.
+std::string keyOfField(std::string_view field)
 {
-    Run r;
-    const int concrete = concreteList().indexOf(textOf(texts, "concrete"));
-    const int steel = steelList().indexOf(textOf(texts, "steel"));
-    if (concrete < 0) {
-        r.design = invalid("concrete", concreteList().notInListMessage(textOf(texts, "concrete")));
-        return r;
-    }
-    if (steel < 0) {
-        r.design = invalid("steel", steelList().notInListMessage(textOf(texts, "steel")));
-        return r;
-    }
-    std::string why, key;
-    const std::string le = effectiveLengthText(texts, why, key);
-    if (!why.empty()) {
-        r.design = invalid(key, why);
-        return r;
-    }
-    TextFields fields(texts, le);
-    ColumnDesign design;
-    try {
-        if (checked) {
-            const auto outcome = design.check(fields, concrete, steel, *checked);
-            if (!outcome) {
-                r.design = invalid(fields.key, fields.why);
-                return r;
-            }
-            r.record = design.resultsState();
-            if (*outcome == CheckOutcome::BeyondRadius) {
-                r.design.outcome = CodeOutcome::BeyondRange;
-                r.design.message = "t = " + std::to_string(*checked) + " mm 不小于外半径 d/2（rc = " +
-                                   formatFixed(r.record.rc, 1) + " mm）";
-                return r;
-            }
-            r.design.outcome = *outcome == CheckOutcome::Enough ? CodeOutcome::Enough : CodeOutcome::NotEnough;
-            describe(r.design, r.record);
-            return r;
-        }
-        const CalculationOutcome outcome = design.calculate(fields, concrete, steel);
-        if (outcome == CalculationOutcome::StoppedOnText) {
-            r.design = invalid(fields.key, fields.why);
-            return r;
-        }
-        r.record = design.resultsState();
-        r.design.outcome = outcome == CalculationOutcome::Found ? CodeOutcome::Found : CodeOutcome::Insufficient;
-        if (outcome == CalculationOutcome::Found)
-            describe(r.design, r.record);
-        else
-            r.design.message = text::kInsufficientSection;
-    } catch (const std::exception& e) {
-        r.design = CodeDesign{};
-        r.design.outcome = CodeOutcome::Error;
-        r.design.message = errorReportText(e.what());
-    }
-    return r;
+    constexpr std::pair<std::string_view, std::string_view> kFields[] = {
+        {"DEdit", "d"}, {"LeEdit", "le"}, {"NEdit", "n"}, {"MEdit", "m"}, {"fcEdit", "fc"}, {"faEdit", "fa"}};
+    for (const auto& [name, key] : kFields)
+        if (name == field)
+            return std::string(key);
+    return std::string(field);
 }
+
+// The seam's view of a run: its outcome, and for a trial its figures, conditions and
+// utilisation; a refusal names the input in the code's own words.
+CodeDesign designOf(const RunReport& run, const WindowTexts& texts)
+{
+    CodeDesign d;
+    switch (run.outcome) {
+    case RunOutcome::Refused:
+        if (concreteList().indexOf(texts.concrete) < 0)
+            return invalid("concrete", concreteList().notInListMessage(texts.concrete));
+        if (steelList().indexOf(texts.steel) < 0)
+            return invalid("steel", steelList().notInListMessage(texts.steel));
+        return invalid("t", run.message);
+    case RunOutcome::Invalid: {
+        const std::string field = run.field ? run.field : "";
+        if (run.position == 0)
+            return invalid(keyOfField(field), field + "：" + run.message);
+        return invalid(keyOfField(field), field + "：" + text::kNotARealNumber + "（第 " +
+                                              std::to_string(run.position) + " 个字符）");
+    }
+    case RunOutcome::Error:
+        d.outcome = CodeOutcome::Error;
+        d.message = run.error;
+        return d;
+    case RunOutcome::BeyondRadius:
+        d.outcome = CodeOutcome::BeyondRange;
+        d.message = "t = " + std::to_string(run.checkedT) + " mm 不小于外半径 d/2（rc = " +
+                    formatFixed(run.state.rc, 1) + " mm）";
+        return d;
+    case RunOutcome::Enough:
+    case RunOutcome::NotEnough:
+        d.outcome = run.outcome == RunOutcome::Enough ? CodeOutcome::Enough : CodeOutcome::NotEnough;
+        describe(d, run.state);
+        return d;
+    case RunOutcome::Found:
+        d.outcome = CodeOutcome::Found;
+        describe(d, run.state);
+        return d;
+    case RunOutcome::Insufficient:
+        d.outcome = CodeOutcome::Insufficient;
+        d.message = text::kInsufficientSection;
+        return d;
+    }
+    return d;
+}
+
+// The record of every design of this code: the run as the window made it.
+struct RunRecord final : DesignRecord {
+    explicit RunRecord(RunReport run) : run(std::move(run)) {}
+    RunReport run;
+};
 
 // The 1990 rules' N–M envelope at the record's thickness: for each eccentricity the
 // record's trial at t with that e0 (φl does not depend on it), N = Nu and M = N e0.
@@ -244,30 +195,62 @@ std::span<const InputSpec> Cecs2890RuleSet::inputs() const { return kInputs; }
 
 CodeDesign Cecs2890RuleSet::design(const InputTexts& texts, std::optional<std::int32_t> checkedThickness) const
 {
-    Run r = run(texts, checkedThickness);
-    const bool searched = r.design.outcome == CodeOutcome::Found || r.design.outcome == CodeOutcome::Insufficient;
-    if (searched)
-        r.design.record = std::make_shared<const SearchRecord>(r.record);
-    return std::move(r.design);
+    return design(texts, checkedThickness, nullptr);
 }
+
+CodeDesign Cecs2890RuleSet::design(const InputTexts& texts, std::optional<std::int32_t> checkedThickness,
+                                   TrialObserver* observer) const
+{
+    WindowTexts window{textOf(texts, "d"),        {},
+                       textOf(texts, "n"),        textOf(texts, "m"),
+                       textOf(texts, "concrete"), textOf(texts, "fc"),
+                       textOf(texts, "steel"),    textOf(texts, "fa")};
+    // The boxes first, as the window reads them before any field.
+    if (unlistedNames(window).empty()) {
+        std::string why, key;
+        window.Le = effectiveLengthText(texts, why, key);
+        if (!why.empty())
+            return invalid(key, why);
+    }
+    RunReport run;
+    runColumn(window, checkedThickness, run, observer);
+    CodeDesign d = designOf(run, window);
+    d.record = std::make_shared<const RunRecord>(std::move(run));
+    return d;
+}
+
+CodeDesign Cecs2890RuleSet::refusedDesign(std::string message)
+{
+    CodeDesign d = invalid("t", message);
+    d.record = std::make_shared<const RunRecord>(refusedRun(std::move(message)));
+    return d;
+}
+
+const RunReport& Cecs2890RuleSet::runOf(const CodeDesign& design) { return recordOf<RunRecord>(design).run; }
 
 report::Report Cecs2890RuleSet::report(const CodeDesign& design, const report::ReportHeader& header) const
 {
-    return report::buildReport(recordOf<SearchRecord>(design).state, header);
+    if (design.outcome == CodeOutcome::Invalid)
+        throw noDesignToReport(design);
+    return report::buildReport(runOf(design).state, header);
 }
 
 std::string Cecs2890RuleSet::envelopeSvg(const CodeDesign& design) const
 {
-    const DesignState& record = recordOf<SearchRecord>(design).state;
+    if (design.outcome == CodeOutcome::Invalid || design.outcome == CodeOutcome::Error)
+        throw noDesignToReport(design);
+    const DesignState& record = runOf(design).state;
     if (record.Nu < record.N)
         throw Failure(FailureKind::NoDesignToReport);
     return report::chartSvgDocument(report::layoutPlot(envelopeOf1990(record)));
 }
 
-const RuleSet& cecs2890RuleSet()
+const Cecs2890RuleSet& cecs2890Rules()
 {
     static const Cecs2890RuleSet rules;
     return rules;
 }
+
+const RuleSet& cecs2890RuleSet() { return cecs2890Rules(); }
 
 }  // namespace valdrin::codes

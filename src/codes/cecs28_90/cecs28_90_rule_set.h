@@ -3,6 +3,8 @@
 // (ColumnDesign) on the texts, as the window makes it, with its figures, conditions,
 // report and N–M envelope.
 
+#include "codes/cecs28_90/rules/calculation.h"
+#include "codes/cecs28_90/window_run.h"
 #include "codes/rule_set.h"
 
 namespace valdrin::codes {
@@ -20,6 +22,19 @@ public:
     CodeDesign design(const InputTexts& texts, std::optional<std::int32_t> checkedThickness = {}) const override;
     report::Report report(const CodeDesign& design, const report::ReportHeader& header) const override;
     std::string envelopeSvg(const CodeDesign& design) const override;
+
+    // The design with every evaluated trial shown to observer as the search makes it
+    // (valdrin-cli --trials).
+    CodeDesign design(const InputTexts& texts, std::optional<std::int32_t> checkedThickness,
+                      TrialObserver* observer) const;
+    // A design not made because the thickness to check is not one (a usage refusal).
+    static CodeDesign refusedDesign(std::string message);
+    // The run behind a design of this code, as the window made it: what the program's own
+    // output forms print.
+    static const RunReport& runOf(const CodeDesign& design);
 };
+
+// The rule set itself, for the front ends' own forms of the default code.
+const Cecs2890RuleSet& cecs2890Rules();
 
 }  // namespace valdrin::codes

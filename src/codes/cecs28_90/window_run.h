@@ -1,24 +1,30 @@
 #pragma once
-// One run of the designer, as the window does it: a fresh, zero-filled design state,
-// one click on "计  算" with the given field texts and box selections, then one on
-// "更多...".
+// One run of the 1990 rules as the window makes it: a fresh, zero-filled design state,
+// one click on "计  算" with the given field texts and box selections (or the check of
+// one thickness), then one on "更多...". It is the record of the 1990 code's designs:
+// their report, their envelope and the program's own output forms read it.
 
-#include <optional>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "codes/cecs28_90/rules/calculation.h"
 #include "codes/cecs28_90/rules/design_state.h"
 #include "codes/cecs28_90/rules/result_lines.h"
-#include "column_inputs.h"
 #include "kernel/condition.h"
 
-namespace valdrin::cli {
+namespace valdrin {
+
+// The texts of the window's four fields, its two boxes and its two custom strength
+// fields for one run.
+struct WindowTexts {
+    std::string d, Le, N, M, concrete, fc, steel, fa;
+};
 
 // Found and Insufficient end a search; Enough, NotEnough and BeyondRadius a check of one
-// thickness (the t input); Refused a run not made (a bad t, or --strict and a box text
-// that selects no entry: message says why).
+// thickness; Refused a run not made (a bad thickness to check, or a box text that
+// selects no entry: message says why).
 enum class RunOutcome { Found, Insufficient, Invalid, Error, Enough, NotEnough, BeyondRadius, Refused };
 const char* outcomeName(RunOutcome outcome);  // "found", "insufficient", ...
 
@@ -39,10 +45,19 @@ struct RunReport {
     std::optional<Conditions> conditions;  // found or checked: the conditions of use of the trial
 };
 
-// Runs the inputs; every failure ends up in the report. Only the observer's output
-// refused (OutputNotWritten) passes through. A box text that selects no entry refuses
-// the run.
-void runColumn(const ColumnInputs& inputs, RunReport& report, TrialObserver* observer = nullptr);
+// Runs the texts (the search, or with checkedT that trial alone); every failure ends up
+// in the report. Only the observer's output refused (OutputNotWritten) passes through.
+// A box text that selects no entry refuses the run.
+void runColumn(const WindowTexts& texts, std::optional<std::int32_t> checkedT, RunReport& report,
+               TrialObserver* observer = nullptr);
+
+// A run not made, with why.
+RunReport refusedRun(std::string message);
+
+// Why the run is refused for its box texts, e.g. "steel 'Q345' is not in the list
+// (3号钢, 16Mn钢, 15MnV钢, 其它)", one clause per box joined by "; "; empty when both
+// texts select an entry (by its name or alias, compared exactly).
+std::string unlistedNames(const WindowTexts& texts);
 
 // The warning text of an outcome ("" for found and error).
 const char* warningText(RunOutcome outcome);
@@ -56,4 +71,4 @@ std::string invalidReason(const RunReport& report);
 std::string conditionsSummary(const RunReport& report);
 std::string conditionsSummary(const Conditions& conditions);
 
-}  // namespace valdrin::cli
+}  // namespace valdrin

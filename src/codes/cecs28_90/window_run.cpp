@@ -1,4 +1,4 @@
-#include "column_run.h"
+#include "window_run.h"
 
 #include <exception>
 
@@ -9,10 +9,9 @@
 #include "codes/cecs28_90/rules/trial_figures.h"
 #include "failure/failure.h"
 #include "kernel/fixed_point.h"
-#include "name_notes.h"
 #include "text/outside_text.h"
 
-namespace valdrin::cli {
+namespace valdrin {
 
 namespace {
 
@@ -22,18 +21,18 @@ namespace {
 // while "其它" is the steel selection.
 class WindowFields final : public FieldPort {
 public:
-    WindowFields(const ColumnInputs& inputs, int concrete, int steel)
-        : inputs_(inputs), fcEnabled_(concrete == concreteList().customIndex), faEnabled_(steel == steelList().customIndex)
+    WindowFields(const WindowTexts& texts, int concrete, int steel)
+        : texts_(texts), fcEnabled_(concrete == concreteList().customIndex), faEnabled_(steel == steelList().customIndex)
     {
     }
 
-    std::string fieldText(InputField field) override { return inputs_[inputOf(field)]; }
+    std::string fieldText(InputField field) override { return textOf(field); }
 
     void rejectText(InputField field, std::size_t position) override
     {
         rejectedField = fieldName(field);
         rejectedPosition = position;
-        rejectedText = inputs_[inputOf(field)];
+        rejectedText = textOf(field);
         if ((field == InputField::ConcreteStrength && !fcEnabled_) || (field == InputField::SteelStrength && !faEnabled_))
             throw Failure(FailureKind::CannotFocus);
     }
@@ -43,7 +42,7 @@ public:
         rejectedField = fieldName(field);
         rejectedPosition = 0;
         rejectedWarning = warning;
-        rejectedText = inputs_[inputOf(field)];
+        rejectedText = textOf(field);
     }
 
     const char* rejectedField = nullptr;
@@ -52,20 +51,20 @@ public:
     std::string rejectedText;
 
 private:
-    static Input inputOf(InputField field)
+    const std::string& textOf(InputField field) const
     {
         switch (field) {
-        case InputField::Diameter: return Input::d;
-        case InputField::EffectiveLength: return Input::Le;
-        case InputField::AxialForce: return Input::N;
-        case InputField::Moment: return Input::M;
-        case InputField::ConcreteStrength: return Input::fc;
-        case InputField::SteelStrength: return Input::fa;
+        case InputField::Diameter: return texts_.d;
+        case InputField::EffectiveLength: return texts_.Le;
+        case InputField::AxialForce: return texts_.N;
+        case InputField::Moment: return texts_.M;
+        case InputField::ConcreteStrength: return texts_.fc;
+        case InputField::SteelStrength: return texts_.fa;
         }
-        return Input::d;
+        return texts_.d;
     }
 
-    const ColumnInputs& inputs_;
+    const WindowTexts& texts_;
     bool fcEnabled_;
     bool faEnabled_;
 };
@@ -152,10 +151,31 @@ RunOutcome checkOutcome(CheckOutcome outcome)
 
 }  // namespace
 
-void runColumn(const ColumnInputs& inputs, RunReport& report, TrialObserver* observer)
+std::string unlistedNames(const WindowTexts& texts)
 {
-    const int concrete = concreteIndex(inputs[Input::concrete]);
-    const int steel = steelIndex(inputs[Input::steel]);
+    std::string message;
+    auto check = [&](const SelectionList& list, const std::string& text) {
+        if (list.indexOf(text) < 0)
+            message += (message.empty() ? "" : "; ") + list.notInListMessage(text);
+    };
+    check(concreteList(), texts.concrete);
+    check(steelList(), texts.steel);
+    return message;
+}
+
+RunReport refusedRun(std::string message)
+{
+    RunReport report;
+    report.display = kInitialDisplay;
+    refuse(report, std::move(message));
+    return report;
+}
+
+void runColumn(const WindowTexts& texts, std::optional<std::int32_t> checkT, RunReport& report,
+               TrialObserver* observer)
+{
+    const int concrete = concreteList().indexOf(texts.concrete);
+    const int steel = steelList().indexOf(texts.steel);
     report.display = kInitialDisplay;
     report.field = nullptr;
     report.position = 0;
@@ -166,18 +186,13 @@ void runColumn(const ColumnInputs& inputs, RunReport& report, TrialObserver* obs
     report.message.clear();
     report.notes.clear();
 
-    const std::optional<std::int32_t> checkT = thicknessToCheck(inputs[Input::t]);
     report.checkedT = checkT.value_or(0);
-    if (checkT && *checkT < 0) {
-        refuse(report, "t " + text::quotedValue(inputs[Input::t]) + " is not a whole positive number of mm");
-        return;
-    }
-    if (std::string unlisted = unlistedNames(inputs); !unlisted.empty()) {
+    if (std::string unlisted = unlistedNames(texts); !unlisted.empty()) {
         refuse(report, std::move(unlisted));
         return;
     }
 
-    WindowFields fields(inputs, concrete, steel);
+    WindowFields fields(texts, concrete, steel);
     ColumnDesign design;
     auto stoppedOnText = [&] {
         report.outcome = RunOutcome::Invalid;
@@ -240,4 +255,4 @@ void runColumn(const ColumnInputs& inputs, RunReport& report, TrialObserver* obs
     }
 }
 
-}  // namespace valdrin::cli
+}  // namespace valdrin
