@@ -4,6 +4,7 @@
 #include <mpfr.h>
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 
 #include "extended.h"
@@ -130,6 +131,13 @@ ParsedReal parseReal(std::string_view text)
     else
         value = scaleByPowerOfTen(acc.value(), scale);
     return ParsedReal{negative ? -value : value, 0};
+}
+
+std::string shortestText(double value)
+{
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return std::string(text, end);
 }
 
 }  // namespace valdrin

@@ -4,6 +4,7 @@
 // user's locale plays no part.
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace valdrin {
@@ -23,5 +24,9 @@ ParsedReal parseReal(std::string_view text);
 // acc * 10^n rounded once to the 64-bit significand (subnormal results included).
 // Throws the overflow Failure past the extended range.
 long double scaleByPowerOfTen(long double acc, long long n);
+
+// The shortest text that reads back as the value ("4.9", "-50", "1e+300"), as a command
+// line takes it: what a report's reproducing command writes.
+std::string shortestText(double value);
 
 }  // namespace valdrin

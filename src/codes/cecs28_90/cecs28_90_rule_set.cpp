@@ -1,6 +1,5 @@
 #include "cecs28_90_rule_set.h"
 
-#include <charconv>
 #include <cmath>
 #include <exception>
 
@@ -41,12 +40,6 @@ constexpr InputSpec kInputs[] = {
 
 std::string textOf(const InputTexts& texts, std::string_view key) { return givenOrDefault(kInputs, texts, key); }
 
-std::string shortest(double x)
-{
-    char text[32];
-    return std::string(text, std::to_chars(text, text + sizeof text, x).ptr);
-}
-
 // The effective length's text: Le when given, else μ·L (L alone when μ is not given).
 // Empty with the refusal in why when L or μ is not a number.
 std::string effectiveLengthText(const InputTexts& texts, std::string& why, std::string& key)
@@ -64,7 +57,7 @@ std::string effectiveLengthText(const InputTexts& texts, std::string& why, std::
         }
     double le = 0;
     store(le, Ext(toDouble(parseReal(textOf(texts, "mu")).value)) * Ext(toDouble(parseReal(textOf(texts, "l")).value)));
-    return shortest(le);
+    return shortestText(le);
 }
 
 CodeDesign invalid(std::string key, std::string message)

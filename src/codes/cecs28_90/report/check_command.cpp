@@ -1,22 +1,15 @@
 #include "check_command.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "codes/cecs28_90/rules/strengths.h"
 #include "kernel/extended.h"
+#include "kernel/number_text.h"
 #include "materials.h"
 
 namespace valdrin::report {
 
 namespace {
-
-std::string shortest(double x)
-{
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, x).ptr;
-    return std::string(text, end);
-}
 
 // The length in metres whose conversion gives the record's Le in mm: Le / 1000, or the
 // neighbouring double that converts back exactly.
@@ -36,13 +29,13 @@ double metresOf(double millimetres)
 
 std::string checkCommand(const DesignState& r)
 {
-    std::string command = "valdrin-cli --d " + shortest(r.d) + " --le " + shortest(metresOf(r.Le)) + " --n " +
-                          shortest(r.N) + " --m " + shortest(r.M) + " --concrete " + concreteName(r.grade);
+    std::string command = "valdrin-cli --d " + shortestText(r.d) + " --le " + shortestText(metresOf(r.Le)) + " --n " +
+                          shortestText(r.N) + " --m " + shortestText(r.M) + " --concrete " + concreteName(r.grade);
     if (!concreteTableStrength(r.grade))
-        command += " --fc " + shortest(r.fc);
+        command += " --fc " + shortestText(r.fc);
     command += " --steel " + steelName(r.steelKind);
     if (!steelGroups(r.steelKind))
-        command += " --fa " + shortest(r.fa);
+        command += " --fa " + shortestText(r.fa);
     return command;
 }
 

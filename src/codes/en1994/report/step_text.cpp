@@ -1,6 +1,5 @@
 #include "step_text.h"
 
-#include <charconv>
 
 namespace valdrin::codes::en1994 {
 
@@ -28,13 +27,6 @@ report::Operand operand(const rules::Trial& x, std::string_view key)
 {
     const Quantity& q = quantity(key);
     return {q.of(x), q.decimals};
-}
-
-std::string shortestText(double value)
-{
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return std::string(text, end);
 }
 
 std::string inputNumber(double value)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "codes/en1994/figures.h"
+#include "kernel/number_text.h"
 #include "report/figure_text.h"
 #include "report/report.h"
 
@@ -22,8 +23,6 @@ std::string printedNumber(const rules::Trial& x, std::string_view key);
 // A figure of the trial as an operand of a formula.
 report::Operand operand(const rules::Trial& x, std::string_view key);
 
-// The shortest text that reads back as the value ("4.9", "-50"), as a command line takes it.
-std::string shortestText(double value);
 // The same as the inputs print it, with "−" for the minus sign.
 std::string inputNumber(double value);
 

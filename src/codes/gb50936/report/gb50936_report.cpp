@@ -1,6 +1,5 @@
 #include "gb50936_report.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "gb50936_figures.h"
 #include "gb50936_steps.h"
 #include "kernel/extended.h"
+#include "kernel/number_text.h"
 #include "report/conditions_table.h"
 #include "report/curve_caption.h"
 #include "report/figure_text.h"
@@ -25,7 +25,7 @@ const char* const kTitle = "钢管混凝土单肢柱壁厚计算书（GB 50936-2
 constexpr std::size_t kListedTrials = 50;
 
 // Everything the report says, gathered once from the rules.
-struct Facts {
+struct DesignFacts {
     Gb50936Case design;
     MemberValues member;
     SearchResult search;
@@ -34,10 +34,10 @@ struct Facts {
     Conditions conditions;               // of the trial found
 };
 
-Facts gatherFacts(const Gb50936Search& searched)
+DesignFacts gatherFacts(const Gb50936Search& searched)
 {
     const Gb50936Case& design = searched.column;
-    Facts f{design, memberValues(design.input), searched.search, searched.trials, {}, {}};
+    DesignFacts f{design, memberValues(design.input), searched.search, searched.trials, {}, {}};
     if (f.search.found) {
         f.conditions = conditionsOf(design.input, *f.search.found);
         if (f.trials.size() > 1)
@@ -50,7 +50,7 @@ Facts gatherFacts(const Gb50936Search& searched)
 std::string utilisationText(const TrialRecord& r) { return r.Nu > 0 ? fourDecimals(r.utilisation) : "—"; }
 
 // "t = 1–34 mm 均 Nu < N（其中最大 Nu = 4986.8 kN，t = 30 mm）"
-std::string minimalityLine(const Facts& f)
+std::string minimalityLine(const DesignFacts& f)
 {
     const std::int32_t t = f.search.found->t;
     if (t <= 1)
@@ -59,13 +59,13 @@ std::string minimalityLine(const Facts& f)
     return "t = 1–" + mm(t - 1) + " 均 Nu < N（其中最大 Nu = " + oneDecimal(best.Nu) + " kN，t = " + mm(best.t) + "）";
 }
 
-std::string steelText(const Facts& f)
+std::string steelText(const DesignFacts& f)
 {
     const std::string name(steelGradeName(f.design.input.steel));
     return f.design.steelOldName ? name + "（输入为 Q345，说明 7）" : name;
 }
 
-Section conclusion(const Facts& f)
+Section conclusion(const DesignFacts& f)
 {
     Section s{"一、结论", {}};
     const ColumnInput& in = f.design.input;
@@ -108,7 +108,7 @@ Section conclusion(const Facts& f)
     return s;
 }
 
-Section basis(const Facts& f)
+Section basis(const DesignFacts& f)
 {
     ItemTable sources;
     sources.rows = {
@@ -149,7 +149,7 @@ std::string groupsText(SteelGrade steel)
     return text;
 }
 
-Section inputs(const Facts& f)
+Section inputs(const DesignFacts& f)
 {
     const ColumnInput& in = f.design.input;
     ItemTable table;
@@ -170,7 +170,7 @@ Section inputs(const Facts& f)
     return {"三、设计条件", {table}};
 }
 
-Section calculation(const Facts& f)
+Section calculation(const DesignFacts& f)
 {
     const ColumnInput& in = f.design.input;
     Section s{"四、计算过程", {}};
@@ -197,7 +197,7 @@ Section calculation(const Facts& f)
     return s;
 }
 
-Section conditionsOfUse(const Facts& f)
+Section conditionsOfUse(const DesignFacts& f)
 {
     Section s{"五、使用条件验算", {}};
     if (!f.search.found) {
@@ -210,7 +210,7 @@ Section conditionsOfUse(const Facts& f)
     return s;
 }
 
-Section minimality(const Facts& f)
+Section minimality(const DesignFacts& f)
 {
     Section s{"六、最小壁厚的验证", {}};
     if (f.trials.empty()) {
@@ -233,7 +233,7 @@ Section minimality(const Facts& f)
     return s;
 }
 
-Section envelopeSection(const Facts& f)
+Section envelopeSection(const DesignFacts& f)
 {
     Section s{"八、N–M 承载力包络线", {}};
     const auto& at = f.search.found ? f.search.found : f.search.strongestShort;
@@ -247,21 +247,14 @@ Section envelopeSection(const Facts& f)
     return s;
 }
 
-std::string shortest(double x)
-{
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, x).ptr;
-    return std::string(text, end);
-}
-
 }  // namespace
 
 std::string gb50936CheckCommand(const Gb50936Case& design)
 {
     const ColumnInput& in = design.input;
-    std::string command = "valdrin-cli --code gb50936-2014 --d " + shortest(in.D) + " --l " + shortest(in.L) +
-                          " --mu " + shortest(in.mu) + " --n " + shortest(in.N) + " --m " + shortest(in.M2) +
-                          " --m1 " + shortest(in.M1);
+    std::string command = "valdrin-cli --code gb50936-2014 --d " + shortestText(in.D) + " --l " + shortestText(in.L) +
+                          " --mu " + shortestText(in.mu) + " --n " + shortestText(in.N) + " --m " + shortestText(in.M2) +
+                          " --m1 " + shortestText(in.M1);
     if (in.sway)
         command += " --sway";
     return command + " --concrete " + std::string(concreteGradeName(in.concrete)) + " --steel " +
@@ -277,7 +270,7 @@ Gb50936Search searchGb50936(const Gb50936Case& column)
 
 Report buildGb50936Report(const Gb50936Search& searched, const ReportHeader& header)
 {
-    const Facts facts = gatherFacts(searched);
+    const DesignFacts facts = gatherFacts(searched);
     const Gb50936Case& design = searched.column;
     Report report;
     report.title = kTitle;
