@@ -118,5 +118,38 @@ TEST(Cecs2890RuleSet, GivesTheDefaultPathsAnswerAndTakesMuTimesL)
     EXPECT_EQ(cecs2890RuleSet().design({{"steel", "Q235"}}).invalidInput, "steel");
 }
 
+// A code writes its report and its envelope from the design it made, not from the
+// inputs again: another code's design, one without a trial, and a refused input give
+// no report, each with its reason.
+TEST(RuleSets, ReportAndEnvelopeAreMadeOfTheCodesOwnDesign)
+{
+    const report::ReportHeader header{"Valdrin 1.0", {2026, 12, 14, 10, 32}, "KZ1"};
+    for (const RuleSet* rules : ruleSets()) {
+        SCOPED_TRACE(std::string(rules->id()));
+        for (const RuleSet* other : ruleSets()) {
+            if (other == rules)
+                continue;
+            const CodeDesign foreign = other->design({{"d", "500"}, {"l", "4.5"}, {"n", "5000"}, {"m", "1000"}, {"phi-t", "2"}});
+            ASSERT_EQ(foreign.outcome, CodeOutcome::Found) << other->id();
+            EXPECT_THROW(rules->report(foreign, header), Failure);
+            EXPECT_THROW(rules->envelopeSvg(foreign), Failure);
+        }
+        EXPECT_THROW(rules->report(CodeDesign{}, header), Failure);
+        CodeDesign refused;
+        refused.outcome = CodeOutcome::Invalid;
+        refused.message = "why";
+        try {
+            rules->report(refused, header);
+            ADD_FAILURE() << "a refused design has a report";
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.kind(), FailureKind::InputRefused);
+            EXPECT_STREQ(failure.what(), "why");
+        }
+    }
+    // The code's own design reports the thickness it found.
+    const CodeDesign own = gb50936RuleSet().design({});
+    EXPECT_EQ(gb50936RuleSet().report(own, header).thickness, own.thickness);
+}
+
 }  // namespace
 }  // namespace valdrin::codes
