@@ -66,17 +66,6 @@ std::vector<std::optional<Input>> inputColumns(const CsvRecord& header)
     return columns;
 }
 
-// Why a row cannot be run: not a well-formed CSV record, or another number of fields
-// than the header has; "" when it can.
-std::string malformation(const CsvRecord& record, std::size_t columns)
-{
-    if (!record.error.empty())
-        return record.error;
-    if (record.count != columns)
-        return std::to_string(record.count) + " fields where the header has " + std::to_string(columns);
-    return {};
-}
-
 // The rows of one batch after its header: each row's output, its lines on standard
 // error, its report, and the counts and the status of the whole batch.
 class BatchRun {

@@ -151,7 +151,7 @@ private:
         RowResult r;
         r.line = record.line;
         r.cells.assign(record.fields.begin(), record.fields.begin() + static_cast<std::ptrdiff_t>(record.count));
-        r.malformed = malformation(record);
+        r.malformed = malformation(record, header_.count);
         if (!r.malformed.empty()) {
             writeRowDiagnostic(errors_, r.line, r.malformed);
             raise(kExitUsage);
@@ -178,15 +178,6 @@ private:
         else
             rows_.push_back(std::move(r));
         return written;
-    }
-
-    std::string malformation(const CsvRecord& record) const
-    {
-        if (!record.error.empty())
-            return record.error;
-        if (record.count != header_.count)
-            return std::to_string(record.count) + " fields where the header has " + std::to_string(header_.count);
-        return {};
     }
 
     // The command line's inputs with the row's non-empty cells over them.

@@ -94,4 +94,13 @@ bool CsvReader::next(CsvRecord& record)
     }
 }
 
+std::string malformation(const CsvRecord& record, std::size_t headerFields)
+{
+    if (!record.error.empty())
+        return record.error;
+    if (record.count != headerFields)
+        return std::to_string(record.count) + " fields where the header has " + std::to_string(headerFields);
+    return {};
+}
+
 }  // namespace valdrin::cli

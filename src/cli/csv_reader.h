@@ -20,6 +20,10 @@ struct CsvRecord {
     std::string_view operator[](std::size_t i) const { return fields[i]; }
 };
 
+// Why a batch row cannot be run: not a well-formed CSV record, or another number of
+// fields than the header's; "" when it can.
+std::string malformation(const CsvRecord& record, std::size_t headerFields);
+
 class CsvReader {
 public:
     explicit CsvReader(std::string_view text);
