@@ -7,6 +7,7 @@
 
 #include "batch_reports.h"
 #include "batch_summary.h"
+#include "code_batch_columns.h"
 #include "code_output.h"
 #include "code_run.h"
 #include "codes/cecs28_90/window_run.h"
@@ -23,73 +24,10 @@ namespace valdrin::cli {
 
 namespace {
 
-constexpr std::string_view kCodeColumn = "code";
-constexpr std::string_view kCheckColumn = "t";
 // The columns of a row's design, before the figures.
 constexpr std::string_view kDesignColumns[] = {"code",      "outcome", "thickness_mm", "field",
                                                "message",   "governing", "N_Nu",       "conditions"};
 constexpr std::string_view kReportColumns[] = {"report", "reportError"};
-
-// The input key of some rule set that a column name stands for, in its own spelling.
-std::optional<std::string> inputKey(std::string_view name)
-{
-    for (const codes::RuleSet* rules : codes::ruleSets())
-        for (const codes::InputSpec& ruleInput : rules->inputs())
-            if (sameLetters(name, ruleInput.key))
-                return std::string(ruleInput.key);
-    return std::nullopt;
-}
-
-// What each column of the header sets.
-struct Columns {
-    std::optional<std::size_t> code;
-    std::optional<std::size_t> check;
-    std::vector<std::optional<std::string>> keys;  // per column: the input it sets
-};
-
-// Throws BatchColumnTwice when two columns set the same thing.
-Columns columnsOf(const CsvRecord& header)
-{
-    Columns c;
-    std::vector<std::string> seen;
-    for (std::size_t i = 0; i < header.count; ++i) {
-        const std::string_view name = trimmedCell(header[i]);
-        std::optional<std::string> key;
-        std::string what;
-        if (sameLetters(name, kCodeColumn)) {
-            c.code = i;
-            what = kCodeColumn;
-        } else if (sameLetters(name, kCheckColumn)) {
-            c.check = i;
-            what = kCheckColumn;
-        } else if ((key = inputKey(name))) {
-            what = *key;
-        }
-        if (!what.empty()) {
-            if (std::ranges::find(seen, what) != seen.end())
-                throw Failure(FailureKind::BatchColumnTwice, text::quotedValue(name));
-            seen.push_back(what);
-        }
-        c.keys.push_back(std::move(key));
-    }
-    return c;
-}
-
-// The inputs the command line gave, which the rows' cells override.
-codes::InputTexts commandLineTexts(const Options& o)
-{
-    if (o.code || o.compare)
-        return o.codeInputs;
-    const codes::InputTexts all = defaultRulesTexts(o.inputs);
-    codes::InputTexts given;
-    const std::pair<Input, const char*> keys[] = {{Input::d, "d"},   {Input::Le, "le"},      {Input::N, "n"},
-                                                  {Input::M, "m"},   {Input::concrete, "concrete"}, {Input::fc, "fc"},
-                                                  {Input::steel, "steel"}, {Input::fa, "fa"}};
-    for (const auto& [input, key] : keys)
-        if (o.given[static_cast<std::size_t>(input)])
-            given[key] = all.at(key);
-    return given;
-}
 
 codes::CodeDesign invalidRow(std::string field, std::string message)
 {

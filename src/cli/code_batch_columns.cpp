@@ -1,0 +1,68 @@
+#include "code_batch_columns.h"
+
+#include <algorithm>
+
+#include "code_run.h"
+#include "failure/failure.h"
+#include "letter_case.h"
+#include "text/outside_text.h"
+
+namespace valdrin::cli {
+
+namespace {
+
+// The input key of some rule set that a column name stands for, in its own spelling.
+std::optional<std::string> inputKey(std::string_view name)
+{
+    for (const codes::RuleSet* rules : codes::ruleSets())
+        for (const codes::InputSpec& ruleInput : rules->inputs())
+            if (sameLetters(name, ruleInput.key))
+                return std::string(ruleInput.key);
+    return std::nullopt;
+}
+
+}  // namespace
+
+Columns columnsOf(const CsvRecord& header)
+{
+    Columns c;
+    std::vector<std::string> seen;
+    for (std::size_t i = 0; i < header.count; ++i) {
+        const std::string_view name = trimmedCell(header[i]);
+        std::optional<std::string> key;
+        std::string what;
+        if (sameLetters(name, kCodeColumn)) {
+            c.code = i;
+            what = kCodeColumn;
+        } else if (sameLetters(name, kCheckColumn)) {
+            c.check = i;
+            what = kCheckColumn;
+        } else if ((key = inputKey(name))) {
+            what = *key;
+        }
+        if (!what.empty()) {
+            if (std::ranges::find(seen, what) != seen.end())
+                throw Failure(FailureKind::BatchColumnTwice, text::quotedValue(name));
+            seen.push_back(what);
+        }
+        c.keys.push_back(std::move(key));
+    }
+    return c;
+}
+
+codes::InputTexts commandLineTexts(const Options& o)
+{
+    if (o.code || o.compare)
+        return o.codeInputs;
+    const codes::InputTexts all = defaultRulesTexts(o.inputs);
+    codes::InputTexts given;
+    const std::pair<Input, const char*> keys[] = {{Input::d, "d"},   {Input::Le, "le"},      {Input::N, "n"},
+                                                  {Input::M, "m"},   {Input::concrete, "concrete"}, {Input::fc, "fc"},
+                                                  {Input::steel, "steel"}, {Input::fa, "fa"}};
+    for (const auto& [input, key] : keys)
+        if (o.given[static_cast<std::size_t>(input)])
+            given[key] = all.at(key);
+    return given;
+}
+
+}  // namespace valdrin::cli

@@ -1,0 +1,35 @@
+#pragma once
+// The header of a batch run by codes: which column names each row's code, which checks
+// a thickness, and which set an input of some code; and the inputs the command line
+// gives every row.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "codes/rule_set.h"
+#include "csv_reader.h"
+#include "options.h"
+
+namespace valdrin::cli {
+
+inline constexpr std::string_view kCodeColumn = "code";
+inline constexpr std::string_view kCheckColumn = "t";
+
+// What each column of the header sets.
+struct Columns {
+    std::optional<std::size_t> code;
+    std::optional<std::size_t> check;
+    std::vector<std::optional<std::string>> keys;  // per column: the input it sets
+};
+
+// The columns of the header (any letter case). Throws BatchColumnTwice when two columns
+// set the same thing.
+Columns columnsOf(const CsvRecord& header);
+
+// The inputs the command line gave, which the rows' cells override.
+codes::InputTexts commandLineTexts(const Options& options);
+
+}  // namespace valdrin::cli
