@@ -10,9 +10,9 @@ const rules::Trial* DesignRun::shown() const
     if (search.found)
         return &*search.found;
     const rules::Trial* least = nullptr;
-    for (const rules::Trial& x : search.trials)
-        if (!least || x.utilisation < least->utilisation)
-            least = &x;
+    for (const rules::Trial& trial : search.trials)
+        if (!least || trial.utilisation < least->utilisation)
+            least = &trial;
     return least;
 }
 

@@ -19,13 +19,13 @@ namespace {
 using namespace en1994;
 
 // The figures, conditions and governing check of a trial.
-void describe(CodeDesign& out, const rules::Trial& x)
+void describe(CodeDesign& out, const rules::Trial& trial)
 {
-    out.figures = figuresOf(x);
-    out.conditions = x.conditions;
-    out.governing = checkName(x.governing);
-    if (std::isfinite(x.utilisation))
-        out.utilisation = x.utilisation;
+    out.figures = figuresOf(trial);
+    out.conditions = trial.conditions;
+    out.governing = checkName(trial.governing);
+    if (std::isfinite(trial.utilisation))
+        out.utilisation = trial.utilisation;
 }
 
 CodeDesign invalid(const InputRefusal& refusal)
@@ -41,14 +41,14 @@ CodeDesign checkWall(const rules::Inputs& in, std::int32_t t)
 {
     CodeDesign out;
     out.thickness = t;
-    const std::optional<rules::Trial> x = t < 1 ? std::nullopt : rules::evaluateTrial(in, t);
-    if (!x) {
+    const std::optional<rules::Trial> trial = t < 1 ? std::nullopt : rules::evaluateTrial(in, t);
+    if (!trial) {
         out.outcome = CodeOutcome::BeyondRange;
         out.message = noTrialReason(in, t);
         return out;
     }
-    out.outcome = x->passes ? CodeOutcome::Enough : CodeOutcome::NotEnough;
-    describe(out, *x);
+    out.outcome = trial->passes ? CodeOutcome::Enough : CodeOutcome::NotEnough;
+    describe(out, *trial);
     return out;
 }
 
@@ -113,10 +113,10 @@ public:
 
     std::string envelopeSvg(const CodeDesign& design) const override
     {
-        const rules::Trial* x = recordOf<SearchRecord>(design).run.shown();
-        if (!x)
+        const rules::Trial* trial = recordOf<SearchRecord>(design).run.shown();
+        if (!trial)
             throw Failure(FailureKind::NoDesignToReport);
-        report::ChartDrawing drawing = report::layoutPlot(polygonFigure(*x, polygonCaption(*x)));
+        report::ChartDrawing drawing = report::layoutPlot(polygonFigure(*trial, polygonCaption(*trial)));
         drawing.fontFamilies = report::kLatinCssFontFamilies;
         return report::chartSvgDocument(drawing);
     }

@@ -12,9 +12,9 @@ namespace valdrin::codes::en1994 {
 namespace {
 
 // The governing resistance over the demand: 0 where the trial has no resistance.
-double reserve(const rules::Trial& x)
+double reserve(const rules::Trial& trial)
 {
-    return std::isfinite(x.utilisation) && x.utilisation > 0 ? 1.0 / x.utilisation : 0.0;
+    return std::isfinite(trial.utilisation) && trial.utilisation > 0 ? 1.0 / trial.utilisation : 0.0;
 }
 
 // The trials of the curve: the search's, and beyond a thickness found as far again
@@ -28,10 +28,10 @@ std::vector<rules::Trial> curveTrials(const DesignRun& run)
     const int found = static_cast<int>(run.search.found->section.t);
     for (int t = found + 1; t <= std::max(2 * found, 10); ++t) {
         try {
-            std::optional<rules::Trial> x = rules::evaluateTrial(run.inputs, t);
-            if (!x)
+            std::optional<rules::Trial> trial = rules::evaluateTrial(run.inputs, t);
+            if (!trial)
                 break;
-            trials.push_back(*x);
+            trials.push_back(*trial);
         } catch (const Failure&) {
             break;
         }
@@ -41,9 +41,9 @@ std::vector<rules::Trial> curveTrials(const DesignRun& run)
 
 }  // namespace
 
-report::PlotFigure polygonFigure(const rules::Trial& x, const std::string& caption)
+report::PlotFigure polygonFigure(const rules::Trial& trial, const std::string& caption)
 {
-    const rules::Polygon& p = x.polygon;
+    const rules::Polygon& p = trial.polygon;
     report::PlotFigure f;
     f.title = "N–M interaction polygon";
     f.caption = caption;
@@ -51,15 +51,15 @@ report::PlotFigure polygonFigure(const rules::Trial& x, const std::string& capti
     f.yTitle = "N (kN)";
     f.curve = {{0.0, p.NplRd, "A"}, {p.MplRd, p.NpmRd, "C"}, {p.MmaxRd, p.NpmHalf, "D"}, {p.MplRd, 0.0, "B"}};
     // One label for both rings: the design point's moment against the resistance at NEd.
-    const bool amplified = std::isfinite(x.MEdSecond);
-    const std::string resistance = "αM·μd·Mpl,Rd = " + printed(x, "M_Rd");
+    const bool amplified = std::isfinite(trial.MEdSecond);
+    const std::string resistance = "αM·μd·Mpl,Rd = " + printed(trial, "M_Rd");
     f.highlighted = {
-        {amplified ? x.MEdSecond : x.MEdFirst, x.NEd,
-         amplified ? "MEd,max = " + printed(x, "MEd_max") + (x.combinedHolds ? " ≤ " : " > ") + resistance
+        {amplified ? trial.MEdSecond : trial.MEdFirst, trial.NEd,
+         amplified ? "MEd,max = " + printed(trial, "MEd_max") + (trial.combinedHolds ? " ≤ " : " > ") + resistance
                    : "no MEd,max (NEd ≥ Ncr,eff; ringed: |MEd| + NEd·e0); " + resistance},
-        {x.MRd, x.NEd, ""},
+        {trial.MRd, trial.NEd, ""},
     };
-    f.level = report::PlotLevel {x.NEd, "NEd = " + report::oneDecimal(x.NEd) + " kN"};
+    f.level = report::PlotLevel {trial.NEd, "NEd = " + report::oneDecimal(trial.NEd) + " kN"};
     return f;
 }
 
@@ -74,14 +74,14 @@ report::PlotFigure capacityFigure(const DesignRun& run, const std::string& capti
     f.level = report::PlotLevel {1.0, "resistance = demand"};
     const std::vector<rules::Trial> trials = curveTrials(run);
     double fy = 0.0;
-    for (const rules::Trial& x : trials) {
-        if (x.fy != fy) {
+    for (const rules::Trial& trial : trials) {
+        if (trial.fy != fy) {
             if (fy != 0.0)
-                f.dividers.push_back(x.section.t - 0.5);
-            f.zoneLabels.push_back("fy = " + report::reportNumber(x.fy, 0));
-            fy = x.fy;
+                f.dividers.push_back(trial.section.t - 0.5);
+            f.zoneLabels.push_back("fy = " + report::reportNumber(trial.fy, 0));
+            fy = trial.fy;
         }
-        f.curve.push_back({x.section.t, reserve(x), ""});
+        f.curve.push_back({trial.section.t, reserve(trial), ""});
     }
     if (f.dividers.empty())
         f.zoneLabels.clear();

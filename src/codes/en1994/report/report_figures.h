@@ -10,7 +10,7 @@ namespace valdrin::codes::en1994 {
 
 // Points A, C, D, B (x: M in kN·m, y: N in kN), the design point (MEd,max; NEd) and the
 // resistance αM·μd·Mpl,Rd at NEd ringed (one label names both), and the line NEd.
-report::PlotFigure polygonFigure(const rules::Trial& x, const std::string& caption);
+report::PlotFigure polygonFigure(const rules::Trial& trial, const std::string& caption);
 
 // 1/utilisation of the governing check for every whole-mm wall from 1 mm: up to the
 // thickness found and as far again (at least 10 mm), or over every trial of an

@@ -25,52 +25,52 @@ std::string text(std::string_view s) { return std::string(s); }
 std::string mm(double t) { return report::reportNumber(t, 0) + " mm"; }
 
 // A figure, or "—" where it has no finite value.
-std::string cell(const rules::Trial& x, std::string_view key)
+std::string cell(const rules::Trial& trial, std::string_view key)
 {
-    return std::isfinite(quantity(key).of(x)) ? printedNumber(x, key) : "—";
+    return std::isfinite(quantity(key).of(trial)) ? printedNumber(trial, key) : "—";
 }
 
-std::string tube(const DesignRun& run, const rules::Trial& x)
+std::string tube(const DesignRun& run, const rules::Trial& trial)
 {
-    return "CHS " + inputNumber(run.inputs.d) + " × " + report::reportNumber(x.section.t, 0) + " mm, " +
+    return "CHS " + inputNumber(run.inputs.d) + " × " + report::reportNumber(trial.section.t, 0) + " mm, " +
         rules::steelName(run.inputs.steel) + ", filled with " + rules::concreteName(run.inputs.concrete);
 }
 
 // The check with its figures: "compression and bending: MEd,max = 123.45 kN·m ≤
 // αM·μd·Mpl,Rd = 150.23 kN·m".
-std::string checkText(const rules::Trial& x, rules::Check check)
+std::string checkText(const rules::Trial& trial, rules::Check check)
 {
     const std::string label = checkLabel(check) + ": ";
     if (check == rules::Check::Compression)
-        return label + "NEd = " + report::oneDecimal(x.NEd) + " kN " + (x.compressionHolds ? "≤" : ">") +
-            " χ·Npl,Rd = " + printed(x, "chi_Npl_Rd");
-    if (!std::isfinite(x.MEdSecond))
+        return label + "NEd = " + report::oneDecimal(trial.NEd) + " kN " + (trial.compressionHolds ? "≤" : ">") +
+            " χ·Npl,Rd = " + printed(trial, "chi_Npl_Rd");
+    if (!std::isfinite(trial.MEdSecond))
         return label + "MEd,max has no finite value (NEd ≥ Ncr,eff)";
-    return label + "MEd,max = " + printed(x, "MEd_max") + " " + (x.combinedHolds ? "≤" : ">") +
-        " αM·μd·Mpl,Rd = " + printed(x, "M_Rd");
+    return label + "MEd,max = " + printed(trial, "MEd_max") + " " + (trial.combinedHolds ? "≤" : ">") +
+        " αM·μd·Mpl,Rd = " + printed(trial, "M_Rd");
 }
 
 std::string utilisationText(double u) { return std::isfinite(u) ? report::reportNumber(u, 4) : "—"; }
 
 // What fails in a trial: its checks and conditions, or empty.
-std::string failures(const rules::Trial& x)
+std::string failures(const rules::Trial& trial)
 {
     std::string list;
     auto add = [&list](const std::string& what) { list += (list.empty() ? "" : ", ") + what; };
-    if (!x.compressionHolds)
+    if (!trial.compressionHolds)
         add(checkLabel(rules::Check::Compression));
-    if (!x.combinedHolds)
+    if (!trial.combinedHolds)
         add(checkLabel(rules::Check::Combined));
-    for (const Condition& c : x.conditions)
+    for (const Condition& c : trial.conditions)
         if (!c.holds)
             add(c.quantity);
     return list;
 }
 
-std::string failingConditions(const rules::Trial& x)
+std::string failingConditions(const rules::Trial& trial)
 {
     std::string list;
-    for (const Condition& c : x.conditions)
+    for (const Condition& c : trial.conditions)
         if (!c.holds)
             list += (list.empty() ? "" : ", ") + c.quantity;
     return list;
@@ -111,9 +111,9 @@ std::string minimalityLine(const DesignRun& run)
         " is the thinnest whole-mm wall that passes";
 }
 
-std::string polygonCaption(const rules::Trial& x)
+std::string polygonCaption(const rules::Trial& trial)
 {
-    return "Figure 1  N–M interaction polygon of the section with t = " + mm(x.section.t) +
+    return "Figure 1  N–M interaction polygon of the section with t = " + mm(trial.section.t) +
         ": A (Npl,Rd,conf; 0), C (Npm,Rd; Mpl,Rd), D (Npm,Rd/2; Mmax,Rd), B (0; Mpl,Rd); ringed: the design "
         "point (MEd,max; NEd) and the resistance αM·μd·Mpl,Rd at NEd.";
 }
@@ -121,19 +121,19 @@ std::string polygonCaption(const rules::Trial& x)
 Section conclusionSection(const DesignRun& run)
 {
     Section s {"1 Conclusion", {}};
-    const rules::Trial* x = run.shown();
+    const rules::Trial* trial = run.shown();
     if (run.search.found) {
-        s.blocks.push_back(Paragraph {"Required wall thickness t = " + mm(x->section.t), true});
+        s.blocks.push_back(Paragraph {"Required wall thickness t = " + mm(trial->section.t), true});
         ItemTable table;
         const rules::Check other =
-            x->governing == rules::Check::Compression ? rules::Check::Combined : rules::Check::Compression;
+            trial->governing == rules::Check::Compression ? rules::Check::Combined : rules::Check::Compression;
         const double otherUtilisation =
-            other == rules::Check::Compression ? x->compressionUtilisation : x->combinedUtilisation;
+            other == rules::Check::Compression ? trial->compressionUtilisation : trial->combinedUtilisation;
         table.rows = {
-            {"Section", tube(run, *x)},
-            {"Governing check", checkText(*x, x->governing) + ", satisfied"},
-            {"Utilisation", utilisationText(x->utilisation)},
-            {"Other check", checkText(*x, other) + ", utilisation " + utilisationText(otherUtilisation)},
+            {"Section", tube(run, *trial)},
+            {"Governing check", checkText(*trial, trial->governing) + ", satisfied"},
+            {"Utilisation", utilisationText(trial->utilisation)},
+            {"Other check", checkText(*trial, other) + ", utilisation " + utilisationText(otherUtilisation)},
             {"Conditions of use", "all hold (section 5)"},
             {"Minimality", minimalityLine(run)},
         };
@@ -153,8 +153,8 @@ Section conclusionSection(const DesignRun& run)
         table.rows.push_back(
             {"Trials", "t = 1–" + mm(static_cast<double>(run.search.trials.size())) + ": none passes"});
         table.rows.push_back({"Least utilised trial",
-                              "t = " + mm(x->section.t) + ": " + checkLabel(x->governing) + " governs, utilisation " +
-                                  utilisationText(x->utilisation) + "; fails: " + failures(*x)});
+                              "t = " + mm(trial->section.t) + ": " + checkLabel(trial->governing) + " governs, utilisation " +
+                                  utilisationText(trial->utilisation) + "; fails: " + failures(*trial)});
         table.rows.push_back({"End of the search", searchEnd(run)});
     }
     s.blocks.push_back(table);
@@ -246,16 +246,16 @@ Section inputsSection(const DesignRun& run, const InputTexts& texts)
 Section calculationSection(const DesignRun& run)
 {
     Section s {"4 Calculation", {}};
-    const rules::Trial* x = run.shown();
-    if (!x) {
+    const rules::Trial* trial = run.shown();
+    if (!trial) {
         s.blocks.push_back(Paragraph {"No trial: " + searchEnd(run) + "."});
         return s;
     }
     const std::string which = run.search.found ? "The trial t = " : "The least utilised trial t = ";
     // Each block is made whole before it goes in: GCC 12 and clang 14 both take that form.
     s.blocks.emplace_back(std::in_place_type<Paragraph>,
-                          Paragraph{which + mm(x->section.t) + ", in the order of the rules (Notes 2 and 3)."});
-    for (const StepGroup& group : trialSteps(run.inputs, *x)) {
+                          Paragraph{which + mm(trial->section.t) + ", in the order of the rules (Notes 2 and 3)."});
+    for (const StepGroup& group : trialSteps(run.inputs, *trial)) {
         s.blocks.emplace_back(std::in_place_type<Paragraph>, Paragraph{group.heading});
         s.blocks.emplace_back(std::in_place_type<StepList>, StepList{group.steps});
     }
@@ -265,17 +265,17 @@ Section calculationSection(const DesignRun& run)
 Section conditionsSection(const DesignRun& run)
 {
     Section s {"5 Conditions of use", {}};
-    const rules::Trial* x = run.shown();
-    if (!x) {
+    const rules::Trial* trial = run.shown();
+    if (!trial) {
         s.blocks.push_back(Paragraph {"No trial, no conditions to check."});
         return s;
     }
     Table table {{"Quantity", "Value", "Limit", "Holds", "Reference"}, {}};
-    for (const Condition& c : x->conditions)
+    for (const Condition& c : trial->conditions)
         table.rows.push_back({c.quantity, std::isfinite(c.value) ? report::reportNumber(c.value, c.decimals) : "—",
                               c.limit, c.holds ? "✔" : "✘", c.reference});
     s.blocks.push_back(table);
-    const std::string failing = failingConditions(*x);
+    const std::string failing = failingConditions(*trial);
     s.blocks.push_back(Paragraph {failing.empty() ? "Every condition holds." : "Not satisfied: " + failing + "."});
     return s;
 }
@@ -299,11 +299,11 @@ Section minimalitySection(const DesignRun& run)
     Table table {{"t (mm)", "fy (N/mm²)", "λ̄", "χ·Npl,Rd (kN)", "NEd/(χ·Npl,Rd)", "MEd,max (kN·m)",
                   "αM·μd·Mpl,Rd (kN·m)", "MEd,max/(αM·μd·Mpl,Rd)", "Fails"},
                  {}};
-    for (const rules::Trial& x : run.search.trials) {
-        const std::string fails = failures(x);
-        table.rows.push_back({report::reportNumber(x.section.t, 0), cell(x, "fy"), cell(x, "lambda_bar"),
-                              cell(x, "chi_Npl_Rd"), cell(x, "u_compression"), cell(x, "MEd_max"), cell(x, "M_Rd"),
-                              cell(x, "u_combined"), fails.empty() ? "— (passes)" : fails});
+    for (const rules::Trial& trial : run.search.trials) {
+        const std::string fails = failures(trial);
+        table.rows.push_back({report::reportNumber(trial.section.t, 0), cell(trial, "fy"), cell(trial, "lambda_bar"),
+                              cell(trial, "chi_Npl_Rd"), cell(trial, "u_compression"), cell(trial, "MEd_max"), cell(trial, "M_Rd"),
+                              cell(trial, "u_combined"), fails.empty() ? "— (passes)" : fails});
     }
     s.blocks.push_back(table);
     if (run.search.found)
@@ -316,21 +316,21 @@ Section minimalitySection(const DesignRun& run)
 Section polygonSection(const DesignRun& run)
 {
     Section s {"7 N–M interaction", {}};
-    const rules::Trial* x = run.shown();
-    if (!x) {
+    const rules::Trial* trial = run.shown();
+    if (!trial) {
         s.blocks.push_back(Paragraph {"No trial, no polygon."});
         return s;
     }
-    s.blocks.push_back(polygonFigure(*x, polygonCaption(*x)));
+    s.blocks.push_back(polygonFigure(*trial, polygonCaption(*trial)));
     Table points {{"Point", "N (kN)", "M (kN·m)"}, {}};
-    const rules::Polygon& p = x->polygon;
+    const rules::Polygon& p = trial->polygon;
     points.rows = {
-        {"A", printedNumber(*x, "Npl_Rd_conf"), "0.00"},
-        {"C", printedNumber(*x, "Npm_Rd"), printedNumber(*x, "Mpl_Rd")},
-        {"D", report::oneDecimal(p.NpmHalf), printedNumber(*x, "Mmax_Rd")},
-        {"B", "0.0", printedNumber(*x, "Mpl_Rd")},
-        {"design point", report::oneDecimal(x->NEd), cell(*x, "MEd_max")},
-        {"resistance at NEd", report::oneDecimal(x->NEd), printedNumber(*x, "M_Rd")},
+        {"A", printedNumber(*trial, "Npl_Rd_conf"), "0.00"},
+        {"C", printedNumber(*trial, "Npm_Rd"), printedNumber(*trial, "Mpl_Rd")},
+        {"D", report::oneDecimal(p.NpmHalf), printedNumber(*trial, "Mmax_Rd")},
+        {"B", "0.0", printedNumber(*trial, "Mpl_Rd")},
+        {"design point", report::oneDecimal(trial->NEd), cell(*trial, "MEd_max")},
+        {"resistance at NEd", report::oneDecimal(trial->NEd), printedNumber(*trial, "M_Rd")},
     };
     s.blocks.push_back(points);
     return s;

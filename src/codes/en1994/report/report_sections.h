@@ -23,6 +23,6 @@ report::Section signOffSection(const std::string& command);
 std::string minimalityLine(const DesignRun& run);
 
 // The caption of the polygon figure for the trial (the report's and envelopeSvg's).
-std::string polygonCaption(const rules::Trial& x);
+std::string polygonCaption(const rules::Trial& trial);
 
 }  // namespace valdrin::codes::en1994

@@ -12,21 +12,21 @@ std::string withUnit(std::string number, std::string_view unit)
 
 }  // namespace
 
-std::string printedNumber(const rules::Trial& x, std::string_view key)
+std::string printedNumber(const rules::Trial& trial, std::string_view key)
 {
     const Quantity& q = quantity(key);
-    return report::reportNumber(q.of(x), q.decimals);
+    return report::reportNumber(q.of(trial), q.decimals);
 }
 
-std::string printed(const rules::Trial& x, std::string_view key)
+std::string printed(const rules::Trial& trial, std::string_view key)
 {
-    return withUnit(printedNumber(x, key), quantity(key).unit);
+    return withUnit(printedNumber(trial, key), quantity(key).unit);
 }
 
-report::Operand operand(const rules::Trial& x, std::string_view key)
+report::Operand operand(const rules::Trial& trial, std::string_view key)
 {
     const Quantity& q = quantity(key);
-    return {q.of(x), q.decimals};
+    return {q.of(trial), q.decimals};
 }
 
 std::string inputNumber(double value)
@@ -37,12 +37,12 @@ std::string inputNumber(double value)
     return text;
 }
 
-report::CalculationStep step(const rules::Trial& x, std::string_view key, std::string meaning, std::string formula,
+report::CalculationStep step(const rules::Trial& trial, std::string_view key, std::string meaning, std::string formula,
                              const std::string& pattern, const std::vector<report::Operand>& operands,
                              const report::Formula& evaluate, std::string remark)
 {
     const Quantity& q = quantity(key);
-    const std::string result = printedNumber(x, key);
+    const std::string result = printedNumber(trial, key);
     return {std::string(q.symbol),
             std::move(meaning),
             std::move(formula),
@@ -51,30 +51,30 @@ report::CalculationStep step(const rules::Trial& x, std::string_view key, std::s
             std::move(remark)};
 }
 
-report::CalculationStep givenStep(const rules::Trial& x, std::string_view key, std::string meaning, std::string formula,
+report::CalculationStep givenStep(const rules::Trial& trial, std::string_view key, std::string meaning, std::string formula,
                                   std::string remark)
 {
     return {std::string(quantity(key).symbol),
             std::move(meaning),
             std::move(formula),
             "",
-            "= " + printed(x, key),
+            "= " + printed(trial, key),
             std::move(remark)};
 }
 
-report::CalculationStep boundedStep(const rules::Trial& x, std::string_view key, std::string meaning,
+report::CalculationStep boundedStep(const rules::Trial& trial, std::string_view key, std::string meaning,
                                     std::string formula, const std::string& pattern,
                                     const std::vector<report::Operand>& operands, const report::Formula& evaluate,
                                     bool binds, long double unbounded, std::string remark)
 {
     const Quantity& q = quantity(key);
     if (!binds)
-        return step(x, key, std::move(meaning), std::move(formula), pattern, operands, evaluate, std::move(remark));
+        return step(trial, key, std::move(meaning), std::move(formula), pattern, operands, evaluate, std::move(remark));
     const std::string raw = report::reportNumber(unbounded, q.decimals);
     const std::string line = report::substituted(pattern, operands, evaluate, raw, q.decimals);
     return {std::string(q.symbol),  std::move(meaning),
             std::move(formula),     "",
-            "= " + printed(x, key), remarks({"the bound applies: " + line.substr(2) + " = " + raw, remark})};
+            "= " + printed(trial, key), remarks({"the bound applies: " + line.substr(2) + " = " + raw, remark})};
 }
 
 std::string remarks(std::initializer_list<std::string_view> parts)

@@ -16,29 +16,29 @@
 namespace valdrin::codes::en1994 {
 
 // A figure of the trial printed with its decimals and unit: "1753.8 kN".
-std::string printed(const rules::Trial& x, std::string_view key);
+std::string printed(const rules::Trial& trial, std::string_view key);
 // The same without the unit.
-std::string printedNumber(const rules::Trial& x, std::string_view key);
+std::string printedNumber(const rules::Trial& trial, std::string_view key);
 
 // A figure of the trial as an operand of a formula.
-report::Operand operand(const rules::Trial& x, std::string_view key);
+report::Operand operand(const rules::Trial& trial, std::string_view key);
 
 // The same as the inputs print it, with "−" for the minus sign.
 std::string inputNumber(double value);
 
 // The step computing the figure `key`.
-report::CalculationStep step(const rules::Trial& x, std::string_view key, std::string meaning, std::string formula,
+report::CalculationStep step(const rules::Trial& trial, std::string_view key, std::string meaning, std::string formula,
                              const std::string& pattern, const std::vector<report::Operand>& operands,
                              const report::Formula& evaluate, std::string remark);
 
 // A step whose figure is taken, not computed: a table value, an input, a root.
-report::CalculationStep givenStep(const rules::Trial& x, std::string_view key, std::string meaning, std::string formula,
+report::CalculationStep givenStep(const rules::Trial& trial, std::string_view key, std::string meaning, std::string formula,
                                   std::string remark);
 
 // A step whose formula is bounded (≥ or ≤ a limit). When the bound binds, the printed
 // operation no longer gives the result: the operation and the unbounded value it gives
 // go into the remark, and the result is the bound.
-report::CalculationStep boundedStep(const rules::Trial& x, std::string_view key, std::string meaning,
+report::CalculationStep boundedStep(const rules::Trial& trial, std::string_view key, std::string meaning,
                                     std::string formula, const std::string& pattern,
                                     const std::vector<report::Operand>& operands, const report::Formula& evaluate,
                                     bool binds, long double unbounded, std::string remark);

@@ -19,158 +19,158 @@ namespace ref = rules::ref;
 std::string text(std::string_view s) { return std::string(s); }
 
 Operand number(long double value, int decimals) { return {value, decimals}; }
-Operand wall(const rules::Trial& x) { return {x.section.t, 0}; }
-Operand diameter(const rules::Trial& x) { return {x.section.d, 1}; }
+Operand wall(const rules::Trial& trial) { return {trial.section.t, 0}; }
+Operand diameter(const rules::Trial& trial) { return {trial.section.d, 1}; }
 Operand length(const rules::Inputs& in) { return {in.L, 2}; }
-Operand axialForce(const rules::Trial& x) { return {x.NEd, 1}; }
+Operand axialForce(const rules::Trial& trial) { return {trial.NEd, 1}; }
 
-std::vector<CalculationStep> materialSteps(const rules::Inputs& in, const rules::Trial& x)
+std::vector<CalculationStep> materialSteps(const rules::Inputs& in, const rules::Trial& trial)
 {
     const std::string grade = rules::steelName(in.steel);
     const std::string concrete = rules::concreteName(in.concrete);
-    const int t = static_cast<int>(x.section.t);
+    const int t = static_cast<int>(trial.section.t);
     return {
-        givenStep(x, "fy", "nominal yield strength of the wall",
+        givenStep(trial, "fy", "nominal yield strength of the wall",
                   "fy: " + grade + ", " + rules::thicknessBand(in.steel, t), rules::yieldStrengthSource(in.steel)),
         step(
-            x, "fyd", "design yield strength", "fyd = fy / γM0", "= {0} / 1.0", {operand(x, "fy")},
+            trial, "fyd", "design yield strength", "fyd = fy / γM0", "= {0} / 1.0", {operand(trial, "fy")},
             [](const V& v) { return v[0] / 1.0L; }, text(ref::kSteelFactor) + ", γM0 = 1.0 (recommended value)"),
-        givenStep(x, "fck", "characteristic cylinder strength of the concrete", "fck: " + concrete,
+        givenStep(trial, "fck", "characteristic cylinder strength of the concrete", "fck: " + concrete,
                   text(ref::kConcreteTable)),
         step(
-            x, "fcd", "design strength of the concrete in a filled tube", "fcd = 1.0 × fck / γc", "= 1.0 × {0} / 1.5",
-            {operand(x, "fck")}, [](const V& v) { return 1.0L * v[0] / 1.5L; },
+            trial, "fcd", "design strength of the concrete in a filled tube", "fcd = 1.0 × fck / γc", "= 1.0 × {0} / 1.5",
+            {operand(trial, "fck")}, [](const V& v) { return 1.0L * v[0] / 1.5L; },
             remarks({"1.0 in place of 0.85 for a filled section: " + text(ref::kFilledConcreteFactor),
                      "γc = 1.5: " + text(ref::kConcreteFactor)})),
-        in.Ecm ? givenStep(x, "Ecm", "secant modulus of the concrete", "Ecm: given",
+        in.Ecm ? givenStep(trial, "Ecm", "secant modulus of the concrete", "Ecm: given",
                            "replaces the value of " + text(ref::kConcreteTable) + ": " + text(ref::kEcmOverride))
-               : givenStep(x, "Ecm", "secant modulus of the concrete", "Ecm: " + concrete, text(ref::kConcreteTable)),
+               : givenStep(trial, "Ecm", "secant modulus of the concrete", "Ecm: " + concrete, text(ref::kConcreteTable)),
     };
 }
 
-std::vector<CalculationStep> sectionSteps(const rules::Trial& x)
+std::vector<CalculationStep> sectionSteps(const rules::Trial& trial)
 {
     return {
         step(
-            x, "di", "inner diameter", "di = d − 2 × t", "= {0} − 2 × {1}", {diameter(x), wall(x)},
+            trial, "di", "inner diameter", "di = d − 2 × t", "= {0} − 2 × {1}", {diameter(trial), wall(trial)},
             [](const V& v) { return v[0] - 2 * v[1]; }, ""),
         step(
-            x, "Aa", "area of the steel tube", "Aa = π × t × (d − t)", "= π × {1} × ({0} − {1})",
-            {diameter(x), wall(x)}, [](const V& v) { return kPi * v[1] * (v[0] - v[1]); }, ""),
+            trial, "Aa", "area of the steel tube", "Aa = π × t × (d − t)", "= π × {1} × ({0} − {1})",
+            {diameter(trial), wall(trial)}, [](const V& v) { return kPi * v[1] * (v[0] - v[1]); }, ""),
         step(
-            x, "Ac", "area of the concrete core", "Ac = π × di² / 4", "= π × {0}² / 4", {operand(x, "di")},
+            trial, "Ac", "area of the concrete core", "Ac = π × di² / 4", "= π × {0}² / 4", {operand(trial, "di")},
             [](const V& v) { return kPi * v[0] * v[0] / 4; }, ""),
         step(
-            x, "Ia", "second moment of area of the tube", "Ia = π × t × (d − t) × (d² + di²) / 16",
-            "= π × {1} × ({0} − {1}) × ({0}² + {2}²) / 16", {diameter(x), wall(x), operand(x, "di")},
+            trial, "Ia", "second moment of area of the tube", "Ia = π × t × (d − t) × (d² + di²) / 16",
+            "= π × {1} × ({0} − {1}) × ({0}² + {2}²) / 16", {diameter(trial), wall(trial), operand(trial, "di")},
             [](const V& v) { return kPi * v[1] * (v[0] - v[1]) * (v[0] * v[0] + v[2] * v[2]) / 16; }, ""),
         step(
-            x, "Ic", "second moment of area of the uncracked core", "Ic = π × di⁴ / 64", "= π × {0}⁴ / 64",
-            {operand(x, "di")}, [](const V& v) { return kPi * (v[0] * v[0] * v[0] * v[0]) / 64; }, ""),
+            trial, "Ic", "second moment of area of the uncracked core", "Ic = π × di⁴ / 64", "= π × {0}⁴ / 64",
+            {operand(trial, "di")}, [](const V& v) { return kPi * (v[0] * v[0] * v[0] * v[0]) / 64; }, ""),
         step(
-            x, "Wpa", "plastic modulus of the tube", "Wpa = t × (d² + d × di + di²) / 3",
-            "= {1} × ({0}² + {0} × {2} + {2}²) / 3", {diameter(x), wall(x), operand(x, "di")},
+            trial, "Wpa", "plastic modulus of the tube", "Wpa = t × (d² + d × di + di²) / 3",
+            "= {1} × ({0}² + {0} × {2} + {2}²) / 3", {diameter(trial), wall(trial), operand(trial, "di")},
             [](const V& v) { return v[1] * (v[0] * v[0] + v[0] * v[2] + v[2] * v[2]) / 3; }, ""),
         step(
-            x, "Wpc", "plastic modulus of the core", "Wpc = di³ / 6", "= {0}³ / 6", {operand(x, "di")},
+            trial, "Wpc", "plastic modulus of the core", "Wpc = di³ / 6", "= {0}³ / 6", {operand(trial, "di")},
             [](const V& v) { return v[0] * v[0] * v[0] / 6; }, ""),
         step(
-            x, "d_t", "diameter-to-thickness ratio", "d/t", "= {0} / {1}", {diameter(x), wall(x)},
+            trial, "d_t", "diameter-to-thickness ratio", "d/t", "= {0} / {1}", {diameter(trial), wall(trial)},
             [](const V& v) { return v[0] / v[1]; },
-            "limit 90 × 235/fy = " + printedNumber(x, "d_t_limit") +
+            "limit 90 × 235/fy = " + printedNumber(trial, "d_t_limit") +
                 " (conditions of use): " + text(ref::kLocalBuckling)),
     };
 }
 
-std::vector<CalculationStep> resistanceSteps(const rules::Inputs& in, const rules::Trial& x)
+std::vector<CalculationStep> resistanceSteps(const rules::Inputs& in, const rules::Trial& trial)
 {
     std::vector<CalculationStep> steps = {
         step(
-            x, "Npl_Rk", "characteristic plastic resistance", "Npl,Rk = (Aa × fy + Ac × fck) / 1000",
+            trial, "Npl_Rk", "characteristic plastic resistance", "Npl,Rk = (Aa × fy + Ac × fck) / 1000",
             "= ({0} × {1} + {2} × {3}) / 1000",
-            {operand(x, "Aa"), operand(x, "fy"), operand(x, "Ac"), operand(x, "fck")},
+            {operand(trial, "Aa"), operand(trial, "fy"), operand(trial, "Ac"), operand(trial, "fck")},
             [](const V& v) { return (v[0] * v[1] + v[2] * v[3]) / 1000; },
             remarks({text(ref::kPlasticResistance), "characteristic strengths: " + text(ref::kSlenderness)})),
         step(
-            x, "Npl_Rd", "plastic resistance of the section", "Npl,Rd = (Aa × fyd + 1.0 × Ac × fcd) / 1000",
+            trial, "Npl_Rd", "plastic resistance of the section", "Npl,Rd = (Aa × fyd + 1.0 × Ac × fcd) / 1000",
             "= ({0} × {1} + 1.0 × {2} × {3}) / 1000",
-            {operand(x, "Aa"), operand(x, "fyd"), operand(x, "Ac"), operand(x, "fcd")},
+            {operand(trial, "Aa"), operand(trial, "fyd"), operand(trial, "Ac"), operand(trial, "fcd")},
             [](const V& v) { return (v[0] * v[1] + 1.0L * v[2] * v[3]) / 1000; }, text(ref::kPlasticResistance)),
         step(
-            x, "delta", "steel contribution ratio", "δ = Aa × fyd / (1000 × Npl,Rd)", "= {0} × {1} / (1000 × {2})",
-            {operand(x, "Aa"), operand(x, "fyd"), operand(x, "Npl_Rd")},
+            trial, "delta", "steel contribution ratio", "δ = Aa × fyd / (1000 × Npl,Rd)", "= {0} × {1} / (1000 × {2})",
+            {operand(trial, "Aa"), operand(trial, "fyd"), operand(trial, "Npl_Rd")},
             [](const V& v) { return v[0] * v[1] / (1000 * v[2]); },
             remarks({text(ref::kContributionRatio), "limits 0.2 ≤ δ ≤ 0.9 (conditions of use)"})),
         step(
-            x, "Ec_eff", "effective modulus of the concrete under long-term load",
+            trial, "Ec_eff", "effective modulus of the concrete under long-term load",
             "Ec,eff = Ecm / (1 + (NG,Ed / NEd) × φt)", "= {0} / (1 + ({1} / {2}) × {3})",
-            {operand(x, "Ecm"), operand(x, "NG_Ed"), axialForce(x), number(x.phiT, 2)},
+            {operand(trial, "Ecm"), operand(trial, "NG_Ed"), axialForce(trial), number(trial.phiT, 2)},
             [](const V& v) { return v[0] / (1 + (v[1] / v[2]) * v[3]); },
             remarks({text(ref::kLongTerm), in.NGEd ? "" : "NG,Ed = NEd (Note 4)"})),
         step(
-            x, "EI_eff", "effective flexural stiffness", "(EI)eff = (Ea × Ia + 0.6 × Ec,eff × Ic) / 10⁹",
-            "= (210000 × {0} + 0.6 × {1} × {2}) / 10⁹", {operand(x, "Ia"), operand(x, "Ec_eff"), operand(x, "Ic")},
+            trial, "EI_eff", "effective flexural stiffness", "(EI)eff = (Ea × Ia + 0.6 × Ec,eff × Ic) / 10⁹",
+            "= (210000 × {0} + 0.6 × {1} × {2}) / 10⁹", {operand(trial, "Ia"), operand(trial, "Ec_eff"), operand(trial, "Ic")},
             [](const V& v) { return (210000 * v[0] + 0.6L * v[1] * v[2]) / 1.0e9L; },
             remarks({text(ref::kStiffness), "Ea = 210000 N/mm²: " + text(ref::kSteelModulus), "kN·m² (Note 2)"})),
         step(
-            x, "Ncr", "elastic critical force", "Ncr = π² × (EI)eff / L²", "= π² × {0} / {1}²",
-            {operand(x, "EI_eff"), length(in)}, [](const V& v) { return kPi * kPi * v[0] / (v[1] * v[1]); },
+            trial, "Ncr", "elastic critical force", "Ncr = π² × (EI)eff / L²", "= π² × {0} / {1}²",
+            {operand(trial, "EI_eff"), length(in)}, [](const V& v) { return kPi * kPi * v[0] / (v[1] * v[1]); },
             text(ref::kSlenderness)),
         step(
-            x, "lambda_bar", "relative slenderness", "λ̄ = √(Npl,Rk / Ncr)", "= √({0} / {1})",
-            {operand(x, "Npl_Rk"), operand(x, "Ncr")}, [](const V& v) { return std::sqrt(v[0] / v[1]); },
+            trial, "lambda_bar", "relative slenderness", "λ̄ = √(Npl,Rk / Ncr)", "= √({0} / {1})",
+            {operand(trial, "Npl_Rk"), operand(trial, "Ncr")}, [](const V& v) { return std::sqrt(v[0] / v[1]); },
             remarks({text(ref::kSlenderness), "limit λ̄ ≤ 2.0 (conditions of use)"})),
     };
     return steps;
 }
 
-std::vector<CalculationStep> confinementSteps(const rules::Inputs& in, const rules::Trial& x)
+std::vector<CalculationStep> confinementSteps(const rules::Inputs& in, const rules::Trial& trial)
 {
     std::vector<CalculationStep> steps = {
         step(
-            x, "e", "eccentricity of the axial force", "e = 1000 × |MEd| / NEd", "= 1000 × {0} / {1}",
-            {number(x.MEdAbs, 2), axialForce(x)}, [](const V& v) { return 1000 * v[0] / v[1]; },
+            trial, "e", "eccentricity of the axial force", "e = 1000 × |MEd| / NEd", "= 1000 × {0} / {1}",
+            {number(trial.MEdAbs, 2), axialForce(trial)}, [](const V& v) { return 1000 * v[0] / v[1]; },
             remarks({in.MEd < 0 ? "MEd < 0: its sign gives only its direction (Note 5)" : "",
                      text(ref::kConfinementEccentric)})),
         step(
-            x, "e_d", "relative eccentricity", "e/d", "= {0} / {1}", {operand(x, "e"), diameter(x)},
+            trial, "e_d", "relative eccentricity", "e/d", "= {0} / {1}", {operand(trial, "e"), diameter(trial)},
             [](const V& v) { return v[0] / v[1]; },
             "confinement only for e/d < 0.1: " + text(ref::kConfinementEccentric)),
     };
-    if (x.confinement != rules::Confinement::Applies) {
-        const std::string why = x.confinement == rules::Confinement::SlendernessAbove
-            ? "λ̄ = " + printedNumber(x, "lambda_bar") + " > 0.5"
-            : "e/d = " + printedNumber(x, "e_d") + " ≥ 0.1";
-        steps.push_back(givenStep(x, "Npl_Rd_conf", "plastic resistance with the confinement of the core",
+    if (trial.confinement != rules::Confinement::Applies) {
+        const std::string why = trial.confinement == rules::Confinement::SlendernessAbove
+            ? "λ̄ = " + printedNumber(trial, "lambda_bar") + " > 0.5"
+            : "e/d = " + printedNumber(trial, "e_d") + " ≥ 0.1";
+        steps.push_back(givenStep(trial, "Npl_Rd_conf", "plastic resistance with the confinement of the core",
                                   "Npl,Rd,conf = Npl,Rd (ηa = 1, ηc = 0)",
                                   remarks({why + ": no confinement", text(ref::kConfinement)})));
         return steps;
     }
-    const long double lam = x.lambdaBar;
-    const Operand lambda = operand(x, "lambda_bar");
+    const long double lam = trial.lambdaBar;
+    const Operand lambda = operand(trial, "lambda_bar");
     steps.push_back(boundedStep(
-        x, "eta_a0", "steel factor for confinement at e = 0", "ηa0 = 0.25 × (3 + 2 × λ̄) ≤ 1.0",
+        trial, "eta_a0", "steel factor for confinement at e = 0", "ηa0 = 0.25 × (3 + 2 × λ̄) ≤ 1.0",
         "= 0.25 × (3 + 2 × {0})", {lambda}, [](const V& v) { return 0.25L * (3 + 2 * v[0]); },
         0.25L * (3 + 2 * lam) > 1, 0.25L * (3 + 2 * lam), text(ref::kConfinement)));
     const long double etaC0 = 4.9L - 18.5L * lam + 17 * lam * lam;
     steps.push_back(boundedStep(
-        x, "eta_c0", "concrete factor for confinement at e = 0", "ηc0 = 4.9 − 18.5 × λ̄ + 17 × λ̄² ≥ 0",
+        trial, "eta_c0", "concrete factor for confinement at e = 0", "ηc0 = 4.9 − 18.5 × λ̄ + 17 × λ̄² ≥ 0",
         "= 4.9 − 18.5 × {0} + 17 × {0}²", {lambda}, [](const V& v) { return 4.9L - 18.5L * v[0] + 17 * v[0] * v[0]; },
         etaC0 < 0, etaC0, text(ref::kConfinement)));
     steps.push_back(step(
-        x, "eta_a", "steel factor for confinement", "ηa = ηa0 + (1 − ηa0) × 10 × e/d", "= {0} + (1 − {0}) × 10 × {1}",
-        {operand(x, "eta_a0"), operand(x, "e_d")}, [](const V& v) { return v[0] + (1 - v[0]) * 10 * v[1]; },
+        trial, "eta_a", "steel factor for confinement", "ηa = ηa0 + (1 − ηa0) × 10 × e/d", "= {0} + (1 − {0}) × 10 × {1}",
+        {operand(trial, "eta_a0"), operand(trial, "e_d")}, [](const V& v) { return v[0] + (1 - v[0]) * 10 * v[1]; },
         text(ref::kConfinementEccentric)));
     steps.push_back(step(
-        x, "eta_c", "concrete factor for confinement", "ηc = ηc0 × (1 − 10 × e/d)", "= {0} × (1 − 10 × {1})",
-        {operand(x, "eta_c0"), operand(x, "e_d")}, [](const V& v) { return v[0] * (1 - 10 * v[1]); },
+        trial, "eta_c", "concrete factor for confinement", "ηc = ηc0 × (1 − 10 × e/d)", "= {0} × (1 − 10 × {1})",
+        {operand(trial, "eta_c0"), operand(trial, "e_d")}, [](const V& v) { return v[0] * (1 - 10 * v[1]); },
         text(ref::kConfinementEccentric)));
     steps.push_back(step(
-        x, "Npl_Rd_conf", "plastic resistance with the confinement of the core",
+        trial, "Npl_Rd_conf", "plastic resistance with the confinement of the core",
         "Npl,Rd,conf = (ηa × Aa × fyd + Ac × fcd × (1 + ηc × t/d × fy/fck)) / 1000",
         "= ({0} × {1} × {2} + {3} × {4} × (1 + {5} × {6}/{7} × {8}/{9})) / 1000",
-        {operand(x, "eta_a"), operand(x, "Aa"), operand(x, "fyd"), operand(x, "Ac"), operand(x, "fcd"),
-         operand(x, "eta_c"), wall(x), diameter(x), operand(x, "fy"), operand(x, "fck")},
+        {operand(trial, "eta_a"), operand(trial, "Aa"), operand(trial, "fyd"), operand(trial, "Ac"), operand(trial, "fcd"),
+         operand(trial, "eta_c"), wall(trial), diameter(trial), operand(trial, "fy"), operand(trial, "fck")},
         [](const V& v) { return (v[0] * v[1] * v[2] + v[3] * v[4] * (1 + v[5] * v[6] / v[7] * v[8] / v[9])) / 1000; },
         remarks({"λ̄ ≤ 0.5 and e/d < 0.1: confinement applies", text(ref::kConfinement)})));
     return steps;
@@ -182,114 +182,114 @@ CalculationStep verdict(CalculationStep s, bool holds)
     return s;
 }
 
-CalculationStep compressionCheck(const rules::Trial& x)
+CalculationStep compressionCheck(const rules::Trial& trial)
 {
     return verdict(step(
-                       x, "u_compression", checkLabel(rules::Check::Compression), "NEd / (χ·Npl,Rd) ≤ 1.0",
-                       "= {0} / {1}", {axialForce(x), operand(x, "chi_Npl_Rd")}, [](const V& v) { return v[0] / v[1]; },
+                       trial, "u_compression", checkLabel(rules::Check::Compression), "NEd / (χ·Npl,Rd) ≤ 1.0",
+                       "= {0} / {1}", {axialForce(trial), operand(trial, "chi_Npl_Rd")}, [](const V& v) { return v[0] / v[1]; },
                        text(ref::kCompressionCheck)),
-                   x.compressionHolds);
+                   trial.compressionHolds);
 }
 
-std::vector<CalculationStep> compressionSteps(const rules::Trial& x)
+std::vector<CalculationStep> compressionSteps(const rules::Trial& trial)
 {
-    const long double lam = x.lambdaBar;
-    const long double Phi = x.Phi;
+    const long double lam = trial.lambdaBar;
+    const long double Phi = trial.Phi;
     const long double chi = 1 / (Phi + std::sqrt(Phi * Phi - lam * lam));
     return {
-        givenStep(x, "alpha", "imperfection factor",
-                  "α: curve " + rules::curveName(x.curve.curve) + " (ρs = 0 %, no bars: ρs ≤ 3 %)",
+        givenStep(trial, "alpha", "imperfection factor",
+                  "α: curve " + rules::curveName(trial.curve.curve) + " (ρs = 0 %, no bars: ρs ≤ 3 %)",
                   remarks({text(ref::kBucklingCurve), text(ref::kReduction)})),
         step(
-            x, "Phi", "auxiliary value of the buckling curve", "Φ = 0.5 × (1 + α × (λ̄ − 0.2) + λ̄²)",
-            "= 0.5 × (1 + {0} × ({1} − 0.2) + {1}²)", {operand(x, "alpha"), operand(x, "lambda_bar")},
+            trial, "Phi", "auxiliary value of the buckling curve", "Φ = 0.5 × (1 + α × (λ̄ − 0.2) + λ̄²)",
+            "= 0.5 × (1 + {0} × ({1} − 0.2) + {1}²)", {operand(trial, "alpha"), operand(trial, "lambda_bar")},
             [](const V& v) { return 0.5L * (1 + v[0] * (v[1] - 0.2L) + v[1] * v[1]); }, text(ref::kReduction)),
         boundedStep(
-            x, "chi", "reduction factor for flexural buckling", "χ = 1 / (Φ + √(Φ² − λ̄²)) ≤ 1.0",
-            "= 1 / ({0} + √({0}² − {1}²))", {operand(x, "Phi"), operand(x, "lambda_bar")},
+            trial, "chi", "reduction factor for flexural buckling", "χ = 1 / (Φ + √(Φ² − λ̄²)) ≤ 1.0",
+            "= 1 / ({0} + √({0}² − {1}²))", {operand(trial, "Phi"), operand(trial, "lambda_bar")},
             [](const V& v) { return 1 / (v[0] + std::sqrt(v[0] * v[0] - v[1] * v[1])); }, chi > 1, chi,
             text(ref::kReduction)),
         step(
-            x, "chi_Npl_Rd", "resistance of the member in axial compression", "χ·Npl,Rd = χ × Npl,Rd", "= {0} × {1}",
-            {operand(x, "chi"), operand(x, "Npl_Rd")}, [](const V& v) { return v[0] * v[1]; },
+            trial, "chi_Npl_Rd", "resistance of the member in axial compression", "χ·Npl,Rd = χ × Npl,Rd", "= {0} × {1}",
+            {operand(trial, "chi"), operand(trial, "Npl_Rd")}, [](const V& v) { return v[0] * v[1]; },
             remarks({"Npl,Rd without confinement, γM1 = 1.0", text(ref::kCompressionCheck)})),
-        compressionCheck(x),
+        compressionCheck(trial),
     };
 }
 
-std::vector<CalculationStep> secondOrderSteps(const rules::Inputs& in, const rules::Trial& x)
+std::vector<CalculationStep> secondOrderSteps(const rules::Inputs& in, const rules::Trial& trial)
 {
     std::vector<CalculationStep> steps = {
         step(
-            x, "e0", "member imperfection", "e0 = 1000 × L / 300", "= 1000 × {0} / 300", {length(in)},
+            trial, "e0", "member imperfection", "e0 = 1000 × L / 300", "= 1000 × {0} / 300", {length(in)},
             [](const V& v) { return 1000 * v[0] / 300; }, "curve a: L/300, " + text(ref::kImperfection)),
         step(
-            x, "EI_eff_II", "flexural stiffness for second-order effects",
+            trial, "EI_eff_II", "flexural stiffness for second-order effects",
             "(EI)eff,II = 0.9 × (Ea × Ia + 0.5 × Ec,eff × Ic) / 10⁹", "= 0.9 × (210000 × {0} + 0.5 × {1} × {2}) / 10⁹",
-            {operand(x, "Ia"), operand(x, "Ec_eff"), operand(x, "Ic")},
+            {operand(trial, "Ia"), operand(trial, "Ec_eff"), operand(trial, "Ic")},
             [](const V& v) { return 0.9L * (210000 * v[0] + 0.5L * v[1] * v[2]) / 1.0e9L; },
             text(ref::kSecondOrderStiffness)),
         step(
-            x, "Ncr_eff", "critical force for second-order effects", "Ncr,eff = π² × (EI)eff,II / L²",
-            "= π² × {0} / {1}²", {operand(x, "EI_eff_II"), length(in)},
+            trial, "Ncr_eff", "critical force for second-order effects", "Ncr,eff = π² × (EI)eff,II / L²",
+            "= π² × {0} / {1}²", {operand(trial, "EI_eff_II"), length(in)},
             [](const V& v) { return kPi * kPi * v[0] / (v[1] * v[1]); },
             "the column length L: " + text(ref::kAmplification)),
     };
     if (in.MEd == 0.0)
-        steps.push_back(givenStep(x, "r", "ratio of the end moments", "r = 1",
+        steps.push_back(givenStep(trial, "r", "ratio of the end moments", "r = 1",
                                   remarks({"MEd = 0: no end moments to amplify", text(ref::kAmplification)})));
     else
         steps.push_back(step(
-            x, "r", "ratio of the end moments", "r = M1 / MEd", "= {0} / {1}", {number(in.M1, 2), number(in.MEd, 2)},
+            trial, "r", "ratio of the end moments", "r = M1 / MEd", "= {0} / {1}", {number(in.M1, 2), number(in.MEd, 2)},
             [](const V& v) { return v[0] / v[1]; }, text(ref::kAmplification)));
-    const long double beta = 0.66L + 0.44L * x.r;
+    const long double beta = 0.66L + 0.44L * trial.r;
     steps.push_back(boundedStep(
-        x, "beta", "equivalent moment factor of the end moments", "β = 0.66 + 0.44 × r ≥ 0.44", "= 0.66 + 0.44 × {0}",
-        {operand(x, "r")}, [](const V& v) { return 0.66L + 0.44L * v[0]; }, beta < 0.44L, beta,
+        trial, "beta", "equivalent moment factor of the end moments", "β = 0.66 + 0.44 × r ≥ 0.44", "= 0.66 + 0.44 × {0}",
+        {operand(trial, "r")}, [](const V& v) { return 0.66L + 0.44L * v[0]; }, beta < 0.44L, beta,
         "β = 1.0 for the imperfection moment: " + text(ref::kAmplification)));
-    if (!x.belowCritical) {
+    if (!trial.belowCritical) {
         steps.push_back({"k1, k2", "amplification of the moments", "k = β / (1 − NEd / Ncr,eff)", "",
-                         "none: NEd = " + report::oneDecimal(x.NEd) + " kN ≥ Ncr,eff = " + printed(x, "Ncr_eff"),
+                         "none: NEd = " + report::oneDecimal(trial.NEd) + " kN ≥ Ncr,eff = " + printed(trial, "Ncr_eff"),
                          remarks({"the column fails (conditions of use)", text(ref::kAmplification)})});
         return steps;
     }
-    const long double amplifier = 1 - x.NEd / static_cast<long double>(x.NcrEff);
+    const long double amplifier = 1 - trial.NEd / static_cast<long double>(trial.NcrEff);
     steps.push_back(boundedStep(
-        x, "k1", "amplification of the end moments", "k1 = β / (1 − NEd / Ncr,eff) ≥ 1.0", "= {0} / (1 − {1} / {2})",
-        {operand(x, "beta"), axialForce(x), operand(x, "Ncr_eff")}, [](const V& v) { return v[0] / (1 - v[1] / v[2]); },
-        x.betaEnd / amplifier < 1, x.betaEnd / amplifier, text(ref::kAmplification)));
+        trial, "k1", "amplification of the end moments", "k1 = β / (1 − NEd / Ncr,eff) ≥ 1.0", "= {0} / (1 − {1} / {2})",
+        {operand(trial, "beta"), axialForce(trial), operand(trial, "Ncr_eff")}, [](const V& v) { return v[0] / (1 - v[1] / v[2]); },
+        trial.betaEnd / amplifier < 1, trial.betaEnd / amplifier, text(ref::kAmplification)));
     steps.push_back(boundedStep(
-        x, "k2", "amplification of the imperfection moment", "k2 = 1.0 / (1 − NEd / Ncr,eff) ≥ 1.0",
-        "= 1.0 / (1 − {0} / {1})", {axialForce(x), operand(x, "Ncr_eff")},
+        trial, "k2", "amplification of the imperfection moment", "k2 = 1.0 / (1 − NEd / Ncr,eff) ≥ 1.0",
+        "= 1.0 / (1 − {0} / {1})", {axialForce(trial), operand(trial, "Ncr_eff")},
         [](const V& v) { return 1.0L / (1 - v[0] / v[1]); }, 1 / amplifier < 1, 1 / amplifier,
         text(ref::kAmplification)));
     steps.push_back(step(
-        x, "MEd_max", "largest design moment with second-order effects", "MEd,max = k1 × |MEd| + k2 × NEd × e0 / 1000",
+        trial, "MEd_max", "largest design moment with second-order effects", "MEd,max = k1 × |MEd| + k2 × NEd × e0 / 1000",
         "= {0} × {1} + {2} × {3} × {4} / 1000",
-        {operand(x, "k1"), number(x.MEdAbs, 2), operand(x, "k2"), axialForce(x), operand(x, "e0")},
+        {operand(trial, "k1"), number(trial.MEdAbs, 2), operand(trial, "k2"), axialForce(trial), operand(trial, "e0")},
         [](const V& v) { return v[0] * v[1] + v[2] * v[3] * v[4] / 1000; }, text(ref::kAmplification)));
     return steps;
 }
 
-CalculationStep momentRatioStep(const rules::Trial& x)
+CalculationStep momentRatioStep(const rules::Trial& trial)
 {
     const std::string meaning = "moment ratio at NEd from the polygon";
     const std::string clause = text(ref::kCombinedCheck);
-    const Operand A = operand(x, "Npl_Rd_conf"), N = axialForce(x), C = operand(x, "Npm_Rd"),
-                  Mpl = operand(x, "Mpl_Rd"), Mmax = operand(x, "Mmax_Rd");
-    const bool capped = x.muD > 1.0;
+    const Operand A = operand(trial, "Npl_Rd_conf"), N = axialForce(trial), C = operand(trial, "Npm_Rd"),
+                  Mpl = operand(trial, "Mpl_Rd"), Mmax = operand(trial, "Mmax_Rd");
+    const bool capped = trial.muD > 1.0;
     const auto polygonStep = [&](std::string formula, const std::string& pattern, std::vector<Operand> operands,
                                  const report::Formula& f, std::string branch) {
-        return boundedStep(x, "mu_d", meaning, std::move(formula), pattern, operands, f, capped, x.muD,
+        return boundedStep(trial, "mu_d", meaning, std::move(formula), pattern, operands, f, capped, trial.muD,
                            remarks({branch, capped ? "μd above 1.0 is not used" : "", clause}));
     };
-    if (x.NEd >= x.polygon.NplRd)
-        return givenStep(x, "mu_d", meaning, "μd = 0", remarks({"NEd ≥ Npl,Rd,conf: beyond point A", clause}));
-    if (x.NEd >= x.polygon.NpmRd)
+    if (trial.NEd >= trial.polygon.NplRd)
+        return givenStep(trial, "mu_d", meaning, "μd = 0", remarks({"NEd ≥ Npl,Rd,conf: beyond point A", clause}));
+    if (trial.NEd >= trial.polygon.NpmRd)
         return polygonStep(
             "μd = (Npl,Rd,conf − NEd) / (Npl,Rd,conf − Npm,Rd)", "= ({0} − {1}) / ({0} − {2})", {A, N, C},
             [](const V& v) { return (v[0] - v[1]) / (v[0] - v[2]); }, "Npm,Rd ≤ NEd: between C and A");
-    if (x.NEd >= x.polygon.NpmHalf)
+    if (trial.NEd >= trial.polygon.NpmHalf)
         return polygonStep(
             "μd = (Mmax,Rd + (Mpl,Rd − Mmax,Rd) × (NEd − Npm,Rd/2) / (Npm,Rd/2)) / Mpl,Rd",
             "= ({0} + ({1} − {0}) × ({2} − {3}/2) / ({3}/2)) / {1}", {Mmax, Mpl, N, C},
@@ -301,40 +301,40 @@ CalculationStep momentRatioStep(const rules::Trial& x)
         "NEd < Npm,Rd/2: between B and D");
 }
 
-CalculationStep combinedCheck(const rules::Trial& x)
+CalculationStep combinedCheck(const rules::Trial& trial)
 {
-    if (!x.belowCritical || !(x.MRd > 0.0))
+    if (!trial.belowCritical || !(trial.MRd > 0.0))
         return {std::string(quantity("u_combined").symbol),
                 checkLabel(rules::Check::Combined),
                 "MEd,max / (αM·μd·Mpl,Rd) ≤ 1.0",
                 "",
-                x.belowCritical ? "no resistance: αM·μd·Mpl,Rd = " + printed(x, "M_Rd") + ": not satisfied"
+                trial.belowCritical ? "no resistance: αM·μd·Mpl,Rd = " + printed(trial, "M_Rd") + ": not satisfied"
                                 : "no finite MEd,max: not satisfied",
                 text(ref::kCombinedCheck)};
     return verdict(step(
-                       x, "u_combined", checkLabel(rules::Check::Combined), "MEd,max / (αM·μd·Mpl,Rd) ≤ 1.0",
-                       "= {0} / {1}", {operand(x, "MEd_max"), operand(x, "M_Rd")},
+                       trial, "u_combined", checkLabel(rules::Check::Combined), "MEd,max / (αM·μd·Mpl,Rd) ≤ 1.0",
+                       "= {0} / {1}", {operand(trial, "MEd_max"), operand(trial, "M_Rd")},
                        [](const V& v) { return v[0] / v[1]; }, text(ref::kCombinedCheck)),
-                   x.combinedHolds);
+                   trial.combinedHolds);
 }
 
-std::vector<CalculationStep> polygonSteps(const rules::Trial& x)
+std::vector<CalculationStep> polygonSteps(const rules::Trial& trial)
 {
-    const Operand rc = number(x.section.di / 2.0L, 2), ra = number(x.section.d / 2.0L, 2), hn = operand(x, "hn");
+    const Operand rc = number(trial.section.di / 2.0L, 2), ra = number(trial.section.d / 2.0L, 2), hn = operand(trial, "hn");
     return {
         step(
-            x, "Npm_Rd", "axial force of points C and D", "Npm,Rd = Ac × fcd / 1000", "= {0} × {1} / 1000",
-            {operand(x, "Ac"), operand(x, "fcd")}, [](const V& v) { return v[0] * v[1] / 1000; }, text(ref::kPolygon)),
+            trial, "Npm_Rd", "axial force of points C and D", "Npm,Rd = Ac × fcd / 1000", "= {0} × {1} / 1000",
+            {operand(trial, "Ac"), operand(trial, "fcd")}, [](const V& v) { return v[0] * v[1] / 1000; }, text(ref::kPolygon)),
         step(
-            x, "Mmax_Rd", "moment of point D", "Mmax,Rd = (Wpa × fyd + 0.5 × Wpc × fcd) / 10⁶",
+            trial, "Mmax_Rd", "moment of point D", "Mmax,Rd = (Wpa × fyd + 0.5 × Wpc × fcd) / 10⁶",
             "= ({0} × {1} + 0.5 × {2} × {3}) / 10⁶",
-            {operand(x, "Wpa"), operand(x, "fyd"), operand(x, "Wpc"), operand(x, "fcd")},
+            {operand(trial, "Wpa"), operand(trial, "fyd"), operand(trial, "Wpc"), operand(trial, "fcd")},
             [](const V& v) { return (v[0] * v[1] + 0.5L * v[2] * v[3]) / 1.0e6L; }, text(ref::kPolygon)),
-        givenStep(x, "hn", "plastic neutral axis of point B from the centre",
+        givenStep(trial, "hn", "plastic neutral axis of point B from the centre",
                   "Ac × fcd = Acn(hn) × fcd + 2 × Aan(hn) × fyd",
                   remarks({"the band |y| ≤ hn carries Npm,Rd; root found by bisection (Note 9)", text(ref::kPolygon)})),
         step(
-            x, "Wpcn", "plastic modulus of the core within the band",
+            trial, "Wpcn", "plastic modulus of the core within the band",
             "Wpcn = 4/3 × (ρc³ − (ρc² − hn²) × √(ρc² − hn²)), ρc = di/2",
             "= 4/3 × ({0}³ − ({0}² − {1}²) × √({0}² − {1}²))", {rc, hn},
             [](const V& v) {
@@ -343,55 +343,55 @@ std::vector<CalculationStep> polygonSteps(const rules::Trial& x)
             },
             text(ref::kPolygon)),
         step(
-            x, "Wpan", "plastic modulus of the tube within the band",
+            trial, "Wpan", "plastic modulus of the tube within the band",
             "Wpan = 4/3 × (ρa³ − (ρa² − hn²) × √(ρa² − hn²)) − Wpcn, ρa = d/2",
-            "= 4/3 × ({0}³ − ({0}² − {1}²) × √({0}² − {1}²)) − {2}", {ra, hn, operand(x, "Wpcn")},
+            "= 4/3 × ({0}³ − ({0}² − {1}²) × √({0}² − {1}²)) − {2}", {ra, hn, operand(trial, "Wpcn")},
             [](const V& v) {
                 const long double s2 = v[0] * v[0] - v[1] * v[1];
                 return 4.0L / 3 * (v[0] * v[0] * v[0] - s2 * std::sqrt(s2)) - v[2];
             },
             text(ref::kPolygon)),
         step(
-            x, "Mn_Rd", "moment of the band", "Mn,Rd = (Wpan × fyd + 0.5 × Wpcn × fcd) / 10⁶",
+            trial, "Mn_Rd", "moment of the band", "Mn,Rd = (Wpan × fyd + 0.5 × Wpcn × fcd) / 10⁶",
             "= ({0} × {1} + 0.5 × {2} × {3}) / 10⁶",
-            {operand(x, "Wpan"), operand(x, "fyd"), operand(x, "Wpcn"), operand(x, "fcd")},
+            {operand(trial, "Wpan"), operand(trial, "fyd"), operand(trial, "Wpcn"), operand(trial, "fcd")},
             [](const V& v) { return (v[0] * v[1] + 0.5L * v[2] * v[3]) / 1.0e6L; }, text(ref::kPolygon)),
         step(
-            x, "Mpl_Rd", "plastic moment of points B and C", "Mpl,Rd = Mmax,Rd − Mn,Rd", "= {0} − {1}",
-            {operand(x, "Mmax_Rd"), operand(x, "Mn_Rd")}, [](const V& v) { return v[0] - v[1]; }, text(ref::kPolygon)),
+            trial, "Mpl_Rd", "plastic moment of points B and C", "Mpl,Rd = Mmax,Rd − Mn,Rd", "= {0} − {1}",
+            {operand(trial, "Mmax_Rd"), operand(trial, "Mn_Rd")}, [](const V& v) { return v[0] - v[1]; }, text(ref::kPolygon)),
     };
 }
 
-std::vector<CalculationStep> combinedSteps(const rules::Inputs& in, const rules::Trial& x)
+std::vector<CalculationStep> combinedSteps(const rules::Inputs& in, const rules::Trial& trial)
 {
     return {
-        momentRatioStep(x),
-        givenStep(x, "alpha_M", "moment factor",
+        momentRatioStep(trial),
+        givenStep(trial, "alpha_M", "moment factor",
                   "αM: " + rules::steelName(in.steel) + " (S235–S355: 0.9; S420–S460: 0.8)", text(ref::kCombinedCheck)),
         step(
-            x, "M_Rd", "moment resistance at NEd", "αM·μd·Mpl,Rd = αM × μd × Mpl,Rd", "= {0} × {1} × {2}",
-            {operand(x, "alpha_M"), operand(x, "mu_d"), operand(x, "Mpl_Rd")},
+            trial, "M_Rd", "moment resistance at NEd", "αM·μd·Mpl,Rd = αM × μd × Mpl,Rd", "= {0} × {1} × {2}",
+            {operand(trial, "alpha_M"), operand(trial, "mu_d"), operand(trial, "Mpl_Rd")},
             [](const V& v) { return v[0] * v[1] * v[2]; }, text(ref::kCombinedCheck)),
-        combinedCheck(x),
+        combinedCheck(trial),
     };
 }
 
 }  // namespace
 
-std::vector<StepGroup> trialSteps(const rules::Inputs& in, const rules::Trial& x)
+std::vector<StepGroup> trialSteps(const rules::Inputs& in, const rules::Trial& trial)
 {
     return {
-        {"Materials", materialSteps(in, x)},
-        {"Cross-section", sectionSteps(x)},
-        {"Plastic resistance, stiffness and slenderness", resistanceSteps(in, x)},
-        {"Confinement of the concrete", confinementSteps(in, x)},
-        {"Resistance in axial compression", compressionSteps(x)},
-        {"Second-order moments", secondOrderSteps(in, x)},
-        {"N–M interaction polygon", polygonSteps(x)},
-        {"Compression and bending", combinedSteps(in, x)},
+        {"Materials", materialSteps(in, trial)},
+        {"Cross-section", sectionSteps(trial)},
+        {"Plastic resistance, stiffness and slenderness", resistanceSteps(in, trial)},
+        {"Confinement of the concrete", confinementSteps(in, trial)},
+        {"Resistance in axial compression", compressionSteps(trial)},
+        {"Second-order moments", secondOrderSteps(in, trial)},
+        {"N–M interaction polygon", polygonSteps(trial)},
+        {"Compression and bending", combinedSteps(in, trial)},
     };
 }
 
-std::vector<CalculationStep> checkSteps(const rules::Trial& x) { return {compressionCheck(x), combinedCheck(x)}; }
+std::vector<CalculationStep> checkSteps(const rules::Trial& trial) { return {compressionCheck(trial), combinedCheck(trial)}; }
 
 }  // namespace valdrin::codes::en1994

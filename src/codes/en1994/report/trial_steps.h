@@ -18,10 +18,10 @@ struct StepGroup {
 };
 
 // Every step of the trial for these inputs.
-std::vector<StepGroup> trialSteps(const rules::Inputs& in, const rules::Trial& x);
+std::vector<StepGroup> trialSteps(const rules::Inputs& in, const rules::Trial& trial);
 
 // The two checks alone, each with its verdict: NEd against χ·Npl,Rd and MEd,max against
 // αM·μd·Mpl,Rd.
-std::vector<report::CalculationStep> checkSteps(const rules::Trial& x);
+std::vector<report::CalculationStep> checkSteps(const rules::Trial& trial);
 
 }  // namespace valdrin::codes::en1994
