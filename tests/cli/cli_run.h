@@ -50,3 +50,12 @@ inline CliResult runProgram(const std::string& arguments, const std::string& inp
         std::remove(f.c_str());
     return r;
 }
+
+// The lines of a text, each one argument (a golden case's arguments).
+inline std::vector<std::string> argumentLines(const std::string& text)
+{
+    std::vector<std::string> args;
+    for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        args.push_back(text.substr(start, end - start));
+    return args;
+}

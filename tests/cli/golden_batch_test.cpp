@@ -31,15 +31,6 @@ std::optional<std::string> goldenFile(const std::string& name)
     return readFile(kGolden + name);
 }
 
-// One argument per line.
-std::vector<std::string> argumentLines(const std::string& text)
-{
-    std::vector<std::string> args;
-    for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-        args.push_back(text.substr(start, end - start));
-    return args;
-}
-
 class GoldenBatch : public testing::TestWithParam<std::string> {};
 
 TEST_P(GoldenBatch, GivesTheExpectedBytes)

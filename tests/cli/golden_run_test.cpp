@@ -62,15 +62,6 @@ std::string comparable(std::string text, const std::string& dir)
     return withoutTimes(std::move(text));
 }
 
-// One argument per line.
-std::vector<std::string> argumentLines(const std::string& text)
-{
-    std::vector<std::string> args;
-    for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-        args.push_back(text.substr(start, end - start));
-    return args;
-}
-
 // The files a case expects in {dir}: every <case>.<name> beside its own four.
 std::set<std::string> expectedFileNames(const std::string& name)
 {
