@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <exception>
+#include <vector>
 
 #include "codes/cecs28_90/report/build_report.h"
 #include "codes/cecs28_90/rules/column_design.h"
 #include "codes/cecs28_90/rules/result_lines.h"
 #include "codes/cecs28_90/rules/selection_lists.h"
 #include "codes/cecs28_90/rules/texts.h"
+#include "codes/cecs28_90/rules/trial_conditions.h"
 #include "codes/cecs28_90/rules/trial_figures.h"
 #include "failure/failure.h"
 #include "kernel/extended.h"
@@ -69,23 +71,38 @@ CodeDesign invalid(std::string key, std::string message)
     return d;
 }
 
-void describe(CodeDesign& d, const DesignState& s)
+// The fourteen figures of the results dialog as the seam names them, without values.
+const std::vector<NamedFigure>& namedFigures()
 {
-    const TrialFigures figures = trialFigures(s);
-    static const char* const kKeys[kFigureCount] = {"Nu", "N0", "theta", "Ac", "Aa", "phil", "phie",
-                                                    "e0", "rc", "fa", "fc", "d_t", "rho", "Wa"};
+    static const std::vector<NamedFigure> figures = [] {
+        static const char* const kKeys[kFigureCount] = {"Nu", "N0", "theta", "Ac", "Aa", "phil", "phie",
+                                                        "e0", "rc", "fa", "fc", "d_t", "rho", "Wa"};
+        std::vector<NamedFigure> all;
+        for (std::size_t i = 0; i < kFigureCount; ++i) {
+            const FigureInfo& info = figureInfo(static_cast<Figure>(i));
+            all.push_back({kKeys[i], std::string(info.greek) + kKeys[i], 0, info.decimals, info.unit});
+        }
+        all[static_cast<std::size_t>(Figure::theta)].symbol = "θ";
+        all[static_cast<std::size_t>(Figure::phil)].symbol = "φl";
+        all[static_cast<std::size_t>(Figure::phie)].symbol = "φe";
+        return all;
+    }();
+    return figures;
+}
+
+// The figures, conditions and utilisation of the run's trial; the conditions are the
+// run's own, worked out once.
+void describe(CodeDesign& d, const RunReport& run)
+{
+    const DesignState& s = run.state;
     const long double values[kFigureCount] = {s.Nu,  s.N0, s.theta, s.Ac, s.Aa, s.phil, s.phie, s.e0, s.rc, s.fa, s.fc,
                                               diameterToThickness(s), steelRatioPercent(s), steelWeightTonnes(s)};
-    for (std::size_t i = 0; i < kFigureCount; ++i) {
-        const FigureInfo& info = figureInfo(static_cast<Figure>(i));
-        d.figures.push_back({kKeys[i], std::string(info.greek) + kKeys[i], values[i], info.decimals, info.unit});
-    }
-    d.figures[static_cast<std::size_t>(Figure::theta)].symbol = "θ";
-    d.figures[static_cast<std::size_t>(Figure::phil)].symbol = "φl";
-    d.figures[static_cast<std::size_t>(Figure::phie)].symbol = "φe";
-    d.conditions = figures.conditions;
+    d.figures = namedFigures();
+    for (std::size_t i = 0; i < kFigureCount; ++i)
+        d.figures[i].value = values[i];
+    d.conditions = run.conditions.value_or(s.rc > 0.0 ? trialConditions(s) : Conditions{});
     d.governing = "Nu ≥ N";
-    d.utilisation = figures.utilisation;
+    d.utilisation = utilisationOf(s);
     d.thickness = s.t;
 }
 
@@ -131,11 +148,11 @@ CodeDesign designOf(const RunReport& run, const WindowTexts& texts)
     case RunOutcome::Enough:
     case RunOutcome::NotEnough:
         d.outcome = run.outcome == RunOutcome::Enough ? CodeOutcome::Enough : CodeOutcome::NotEnough;
-        describe(d, run.state);
+        describe(d, run);
         return d;
     case RunOutcome::Found:
         d.outcome = CodeOutcome::Found;
-        describe(d, run.state);
+        describe(d, run);
         return d;
     case RunOutcome::Insufficient:
         d.outcome = CodeOutcome::Insufficient;
