@@ -23,20 +23,6 @@
 
 namespace valdrin::ui {
 
-namespace {
-void setAllEnabled(const QList<QWidget*>& widgets, bool enabled)
-{
-    for (QWidget* w : widgets)
-        w->setEnabled(enabled);
-}
-
-// The window's original client area, the 1990 code's.
-constexpr int kWidth = 357;
-constexpr int kHeight = 262;
-// The margin below a code's panel, as the original panels keep from the window's sides.
-constexpr int kBottomMargin = 11;
-}  // namespace
-
 MainWindow::MainWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
@@ -47,7 +33,7 @@ MainWindow::MainWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("Valdrin计算器"));
     useWindowPalette(this);
     // Fixed client area; QDialog centres a parentless dialog on the screen when shown.
-    setFixedSize(kWidth, kHeight);
+    setFixedSize(kWindowWidth, kWindowHeight);
 
     connect(controls_.concreteBox, &SelectionBox::changed, this, &MainWindow::onConcreteChanged);
     connect(controls_.steelBox, &SelectionBox::changed, this, &MainWindow::onSteelChanged);
@@ -156,95 +142,6 @@ void MainWindow::onMore()
         const std::string_view title = code_->title();
         showCodeFiguresDialog(this, QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())), *codeDesign_);
     });
-}
-
-void MainWindow::onCodeChosen(const codes::RuleSet* code)
-{
-    guarded([&] {
-        if (code == code_)
-            return;
-        rememberCode(*code);
-        applyCode(*code);
-    });
-}
-
-bool MainWindow::originalForm() const { return code_ == &codes::defaultRuleSet(); }
-
-void MainWindow::applyCode(const codes::RuleSet& code)
-{
-    code_ = &code;
-    codeDesign_.reset();
-    if (codePanel_) {
-        delete codePanel_->panel;
-        codePanel_.reset();
-    }
-    const bool original = originalForm();
-    if (!original)
-        codePanel_ = buildCodePanel(this, code, kHeight, controls_.moreButton);
-    if (codePanel_)
-        codePanel_->panel->show();
-    setFixedSize(kWidth, original ? kHeight : codePanel_->panel->geometry().bottom() + 1 + kBottomMargin);
-
-    // Another code takes its own length and materials from its panel.
-    controls_.lengthEdit->setEnabled(original);
-    controls_.concreteBox->setEnabled(original);
-    controls_.steelBox->setEnabled(original);
-    setAllEnabled(controls_.concreteCustomGroup,
-                  original && controls_.concreteBox->currentIndex() == concreteList().customIndex);
-    setAllEnabled(controls_.steelCustomGroup, original && controls_.steelBox->currentIndex() == steelList().customIndex);
-
-    // A thickness of the other code is no answer under this one.
-    controls_.thicknessDisplay->setText(QStringLiteral("  mm"));
-    controls_.thicknessDisplay->setAccessibleName(thicknessDisplayName(controls_.thicknessDisplay->text()));
-    QWidget* first = codePanel_ ? codePanel_->first() : nullptr;
-    (first ? first : controls_.lengthEdit)->setFocus(Qt::OtherFocusReason);
-}
-
-codes::InputTexts MainWindow::codeTexts() const
-{
-    codes::InputTexts texts = codePanel_->texts();
-    texts["d"] = controls_.diameterEdit->text().toStdString();
-    texts["n"] = controls_.forceEdit->text().toStdString();
-    texts["m"] = controls_.momentEdit->text().toStdString();
-    return texts;
-}
-
-void MainWindow::calculateWithCode()
-{
-    const codes::CodeDesign result = code_->design(codeTexts());
-    switch (result.outcome) {
-    case codes::CodeOutcome::Found:
-    case codes::CodeOutcome::Insufficient:
-        codeDesign_ = result;
-        if (result.outcome == codes::CodeOutcome::Found)
-            showThickness(QString::fromStdString(thicknessText(result.thickness)));
-        else
-            showMessage({QString::fromUtf8(text::kInsufficientCaption), QString::fromStdString(result.message),
-                         MessageIcon::Warning});
-        return;
-    case codes::CodeOutcome::Invalid: {
-        codeDesign_.reset();
-        showMessage({QString::fromUtf8(text::kDataErrorCaption), QString::fromStdString(result.message),
-                     MessageIcon::Warning});
-        const std::pair<std::string_view, QLineEdit*> windowFields[] = {
-            {"d", controls_.diameterEdit}, {"n", controls_.forceEdit}, {"m", controls_.momentEdit}};
-        QWidget* control = codePanel_->control(result.invalidInput);
-        for (const auto& [key, edit] : windowFields)
-            if (key == result.invalidInput)
-                control = edit;
-        if (!control)
-            throw Failure(FailureKind::InternalError, "no field for input " + result.invalidInput);
-        focusAfterWarning(control);
-        if (auto* edit = qobject_cast<QLineEdit*>(control))
-            edit->selectAll();
-        return;
-    }
-    default:
-        // An arithmetic failure: its text goes to the general error report.
-        codeDesign_.reset();
-        reportFailure(result.message);
-        return;
-    }
 }
 
 report::Report MainWindow::currentReport(const report::ReportHeader& header) const

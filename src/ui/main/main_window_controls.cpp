@@ -261,4 +261,10 @@ MainWindowControls buildMainWindowControls(QWidget* window)
     return c;
 }
 
+void setAllEnabled(const QList<QWidget*>& widgets, bool enabled)
+{
+    for (QWidget* w : widgets)
+        w->setEnabled(enabled);
+}
+
 }  // namespace valdrin::ui

@@ -41,6 +41,10 @@ namespace valdrin::ui {
 class LiveLabel;
 class SelectionBox;
 
+// The window's original client area, the 1990 code's.
+inline constexpr int kWindowWidth = 357;
+inline constexpr int kWindowHeight = 262;
+
 struct MainWindowControls {
     QLineEdit* diameterEdit = nullptr;
     QLineEdit* lengthEdit = nullptr;
@@ -71,5 +75,8 @@ MainWindowControls buildMainWindowControls(QWidget* window);
 // The accessible name of the thickness display showing shown: "钢管厚度 44mm", or
 // "钢管厚度" while it shows no thickness.
 QString thicknessDisplayName(const QString& shown);
+
+// Enables or disables every widget of a group.
+void setAllEnabled(const QList<QWidget*>& widgets, bool enabled);
 
 }  // namespace valdrin::ui
