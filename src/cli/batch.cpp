@@ -7,6 +7,7 @@
 
 #include "batch_progress.h"
 #include "batch_reports.h"
+#include "batch_rows.h"
 #include "batch_summary.h"
 #include "code_batch.h"
 #include "code_run.h"
@@ -66,68 +67,35 @@ std::vector<std::optional<Input>> inputColumns(const CsvRecord& header)
     return columns;
 }
 
-// The rows of one batch after its header: each row's output, its lines on standard
-// error, its report, and the counts and the status of the whole batch.
-class BatchRun {
+// The default code's own form: one CSV record (or JSON object) per row as the row is
+// designed, with the fourteen result lines of the window.
+class DefaultRows final : public RowForm {
 public:
-    // Throws what the header and the report folder can fail with (runBatch).
-    BatchRun(const CsvRecord& header, const Options& options, OutputBuffer& out, OutputBuffer& errors,
-             BatchProgress& progress, ReportSharing sharing)
-        : options_(options), out_(out), errors_(errors), progress_(progress), columns_(inputColumns(header)),
-          reports_(reportsFor(options, header, sharing)), csv_(out, options.excel, reports_.has_value())
+    DefaultRows(const CsvRecord& header, BatchShared& shared)
+        : header_(header), shared_(shared), columns_(inputColumns(header)),
+          csv_(shared.out, shared.options.excel, shared.options.reportDir.has_value())
     {
-        if (reports_)
+    }
+
+    void start() override
+    {
+        if (shared_.reports)
             malformedFiles_.report = {FileOutcome::State::NoDesign, {}, "the row is malformed"};
-        if (!options.json)
-            csv_.writeHeader(header);
+        if (!shared_.options.json)
+            csv_.writeHeader(header_);
     }
 
-    void row(const CsvRecord& record)
+    void malformed(const CsvRecord& record, const std::string& why) override
     {
-        bool written = false;
-        if (const std::string why = malformation(record, columns_.size()); !why.empty())
-            malformedRow(record, why);
-        else
-            written = runRow(record);
-        out_.rowDone();
-        progress_.rowDone(written);
-    }
-
-    // Writes the closing count and returns the batch's exit status.
-    int finish()
-    {
-        // The output is complete before the closing count: when it cannot be written,
-        // that failure is the batch's one last line.
-        out_.finish();
-        progress_.finish();
-        summary_.write(errors_);
-        return status_;
-    }
-
-private:
-    static std::optional<BatchReports> reportsFor(const Options& options, const CsvRecord& header,
-                                                  ReportSharing sharing)
-    {
-        if (!options.reportDir)
-            return std::nullopt;
-        return std::optional<BatchReports>(std::in_place, options, header, sharing);
-    }
-
-    void malformedRow(const CsvRecord& record, const std::string& why)
-    {
-        writeRowDiagnostic(errors_, record.line, why);
-        if (options_.json)
-            writeJsonMalformed(out_, record.line, why, malformedFiles_);
+        if (shared_.options.json)
+            writeJsonMalformed(shared_.out, record.line, why, malformedFiles_);
         else
             csv_.writeMalformed(record, why, malformedFiles_.report);
-        raiseStatus(kExitUsage);
-        summary_.countMalformed();
     }
 
-    // Returns whether the row's report was written.
-    bool runRow(const CsvRecord& record)
+    bool row(const CsvRecord& record) override
     {
-        inputs_ = options_.inputs;
+        inputs_ = shared_.options.inputs;
         for (std::size_t i = 0; i < columns_.size(); ++i)
             if (columns_[i])
                 inputs_[*columns_[i]] = record[i];
@@ -135,17 +103,18 @@ private:
         const RunReport& run = codes::Cecs2890RuleSet::runOf(design_);
         writeRunLines(record.line, run);
         ReportFiles files;
-        if (reports_)
+        if (shared_.reports)
             files.report = writeReport(record);
-        if (options_.json)
-            writeJsonReport(out_, run, record.line, &files);
+        if (shared_.options.json)
+            writeJsonReport(shared_.out, run, record.line, &files);
         else
             csv_.writeRow(record, run, files.report);
-        raiseStatus(exitStatus(run.outcome));
-        summary_.count(run.outcome);
+        shared_.raise(exitStatus(run.outcome));
+        shared_.summary.count(run.outcome);
         return files.report.state == FileOutcome::State::Written;
     }
 
+private:
     // The row's design by the default code, through the seam; a thickness to check that
     // is not one refuses the row.
     codes::CodeDesign designRow() const
@@ -162,38 +131,40 @@ private:
     void writeRunLines(int line, const RunReport& run)
     {
         if (run.outcome == RunOutcome::Refused)
-            writeRowDiagnostic(errors_, line, run.message);
+            writeRowDiagnostic(shared_.errors, line, run.message);
         else
             for (const std::string& note : run.notes)
-                writeRowDiagnostic(errors_, line, note);
+                writeRowDiagnostic(shared_.errors, line, note);
     }
 
     FileOutcome writeReport(const CsvRecord& record)
     {
-        FileOutcome file = reports_->writeDefault(record, design_);
+        FileOutcome file = shared_.reports->writeDefault(record, design_);
         if (file.state == FileOutcome::State::NotWritten) {
-            writeRowDiagnostic(errors_, record.line, file.error);
-            raiseStatus(exitStatus(FailureKind::FileNotWritten));
+            writeRowDiagnostic(shared_.errors, record.line, file.error);
+            shared_.raise(exitStatus(FailureKind::FileNotWritten));
         }
         return file;
     }
 
-    void raiseStatus(int status) { status_ = std::max(status_, status); }
-
-    const Options& options_;
-    OutputBuffer& out_;
-    OutputBuffer& errors_;
-    BatchProgress& progress_;
+    const CsvRecord& header_;
+    BatchShared& shared_;
     const std::vector<std::optional<Input>> columns_;
-    std::optional<BatchReports> reports_;
     CsvReport csv_;
     ReportFiles malformedFiles_;  // what a malformed row says about its report
-    int status_ = kExitFound;
-    BatchSummary summary_;
     // Kept from row to row so their storage is reused.
     ColumnInputs inputs_;
     codes::CodeDesign design_;  // the row's, which its report is made of
 };
+
+}  // namespace
+
+std::unique_ptr<RowForm> defaultRows(const CsvRecord& header, BatchShared& shared)
+{
+    return std::make_unique<DefaultRows>(header, shared);
+}
+
+namespace {
 
 // The rows after the header, counted for the progress line.
 std::size_t rowCount(std::string_view csv)
@@ -206,17 +177,40 @@ std::size_t rowCount(std::string_view csv)
     return rows > 0 ? rows - 1 : 0;
 }
 
-// Runs the rows after the header with sharing saying who renders the reports.
+// Runs the rows after the header in their form, with sharing saying who renders the
+// reports. A malformed row is refused alike in every form: a line on standard error,
+// the usage status and its count.
 int runRows(CsvReader& reader, const CsvRecord& header, const Options& options, OutputBuffer& out,
             OutputBuffer& errors, BatchProgress& progress, ReportSharing sharing)
 {
-    if (runsByRuleSets(options, header))
-        return runCodeBatch(reader, header, options, out, errors, progress, sharing);
-    BatchRun batch(header, options, out, errors, progress, sharing);
+    BatchShared shared{options, out, errors, std::nullopt, {}, kExitFound};
+    // The header's columns are read before the report folder is tried.
+    const std::unique_ptr<RowForm> form =
+        runsByRuleSets(options, header) ? codeRows(header, shared) : defaultRows(header, shared);
+    if (options.reportDir)
+        shared.reports.emplace(options, header, sharing);
+    form->start();
     CsvRecord record;
-    while (reader.next(record))
-        batch.row(record);
-    return batch.finish();
+    while (reader.next(record)) {
+        bool written = false;
+        if (const std::string why = malformation(record, header.count); !why.empty()) {
+            writeRowDiagnostic(errors, record.line, why);
+            shared.raise(kExitUsage);
+            shared.summary.countMalformed();
+            form->malformed(record, why);
+        } else {
+            written = form->row(record);
+        }
+        out.rowDone();
+        progress.rowDone(written);
+    }
+    form->finish();
+    // The output is complete before the closing count: when it cannot be written, that
+    // failure is the batch's one last line.
+    out.finish();
+    progress.finish();
+    shared.summary.write(errors);
+    return shared.status;
 }
 
 // The batch again as one of its report workers: the same rows, every output thrown

@@ -49,73 +49,66 @@ struct RowResult {
     FileOutcome report;
 };
 
-// The rows of a batch run by rule sets.
-class CodeBatchRun {
+// The rows of a batch run by codes.
+class CodeRows final : public RowForm {
 public:
-    CodeBatchRun(const CsvRecord& header, const Options& options, OutputBuffer& out, OutputBuffer& errors,
-                 BatchProgress& progress, ReportSharing sharing)
-        : options_(options), out_(out), errors_(errors), progress_(progress), header_(header), columns_(columnsOf(header)),
-          defaults_(commandLineTexts(options))
+    CodeRows(const CsvRecord& header, BatchShared& shared)
+        : shared_(shared), header_(header), columns_(columnsOf(header)), defaults_(commandLineTexts(shared.options))
     {
-        if (options.reportDir)
-            reports_.emplace(options, header, sharing);
-        if (options.compare && !options.json)
+    }
+
+    void start() override
+    {
+        if (shared_.options.compare && !shared_.options.json)
             writeCompareHeader();
     }
 
-    void row(const CsvRecord& record)
+    void malformed(const CsvRecord& record, const std::string& why) override
     {
-        const bool written = runRow(record);
-        out_.rowDone();
-        progress_.rowDone(written);
+        RowResult r = rowOf(record);
+        r.malformed = why;
+        if (shared_.reports)
+            r.report = {FileOutcome::State::NoDesign, {}, "the row is malformed"};
+        if (shared_.options.json)
+            writeJsonMalformed(shared_.out, r.line, r.malformed, ReportFiles{r.report, {}, {}});
+        else if (shared_.options.compare)
+            writeCompareRow(r, {});
+        else
+            rows_.push_back(std::move(r));
     }
 
-    int finish()
+    // Designs the row and writes or keeps its output; returns whether its report was
+    // written.
+    bool row(const CsvRecord& record) override
     {
-        if (!options_.json && !options_.compare)
-            writeDesignRows();
-        // The output is complete before the closing count: when it cannot be written,
-        // that failure is the batch's one last line.
-        out_.finish();
-        progress_.finish();
-        summary_.write(errors_);
-        return status_;
-    }
-
-private:
-    // Runs one row and writes or keeps its output; returns whether its report was written.
-    bool runRow(const CsvRecord& record)
-    {
-        RowResult r;
-        r.line = record.line;
-        r.cells.assign(record.fields.begin(), record.fields.begin() + static_cast<std::ptrdiff_t>(record.count));
-        r.malformed = malformation(record, header_.count);
-        if (!r.malformed.empty()) {
-            writeRowDiagnostic(errors_, r.line, r.malformed);
-            raise(kExitUsage);
-            summary_.countMalformed();
-            if (reports_)
-                r.report = {FileOutcome::State::NoDesign, {}, "the row is malformed"};
-            if (options_.json)
-                writeJsonMalformed(out_, r.line, r.malformed, ReportFiles{r.report, {}, {}});
-            else if (options_.compare)
-                writeCompareRow(r, {});
-            else
-                rows_.push_back(std::move(r));
-            return false;
-        }
+        RowResult r = rowOf(record);
         const codes::InputTexts given = rowTexts(record);
-        if (options_.compare) {
+        if (shared_.options.compare) {
             compareRow(r, given);
             return false;
         }
         designRow(record, r, given);
         const bool written = r.report.state == FileOutcome::State::Written;
-        if (options_.json)
-            writeCodeJson(out_, r.code, r.design, r.line, &files(r));
+        if (shared_.options.json)
+            writeCodeJson(shared_.out, r.code, r.design, r.line, &files(r));
         else
             rows_.push_back(std::move(r));
         return written;
+    }
+
+    void finish() override
+    {
+        if (!shared_.options.json && !shared_.options.compare)
+            writeDesignRows();
+    }
+
+private:
+    static RowResult rowOf(const CsvRecord& record)
+    {
+        RowResult r;
+        r.line = record.line;
+        r.cells.assign(record.fields.begin(), record.fields.begin() + static_cast<std::ptrdiff_t>(record.count));
+        return r;
     }
 
     // The command line's inputs with the row's non-empty cells over them.
@@ -131,7 +124,7 @@ private:
     void designRow(const CsvRecord& record, RowResult& r, const codes::InputTexts& given)
     {
         const std::string_view code = columns_.code ? trimmedCell(record[*columns_.code]) : std::string_view();
-        r.rules = code.empty() ? (options_.code ? options_.code : codes::ruleSets().front()) : codes::ruleSetNamed(code);
+        r.rules = code.empty() ? (shared_.options.code ? shared_.options.code : codes::ruleSets().front()) : codes::ruleSetNamed(code);
         r.code = r.rules ? std::string(r.rules->id()) : std::string(code);
         if (!r.rules) {
             r.design = invalidRow("code", "unknown code " + text::quotedValue(code) + " (" + codes::ruleSetIds() + ")");
@@ -142,16 +135,16 @@ private:
                 r.design = invalidRow("t", "t " + text::quotedValue(t) + " is not a whole positive number of mm");
             else
                 r.design = r.rules->design(textsFor(*r.rules, given), checked);
-            if (reports_) {
-                r.report = reports_->write(record, *r.rules, r.design);
+            if (shared_.reports) {
+                r.report = shared_.reports->write(record, *r.rules, r.design);
                 if (r.report.state == FileOutcome::State::NotWritten) {
-                    writeRowDiagnostic(errors_, r.line, r.report.error);
-                    raise(exitStatus(FailureKind::FileNotWritten));
+                    writeRowDiagnostic(shared_.errors, r.line, r.report.error);
+                    shared_.raise(exitStatus(FailureKind::FileNotWritten));
                 }
             }
         }
-        raise(exitStatus(r.design.outcome));
-        summary_.count(r.design.outcome);
+        shared_.raise(exitStatus(r.design.outcome));
+        shared_.summary.count(r.design.outcome);
     }
 
     void compareRow(RowResult& r, const codes::InputTexts& given)
@@ -165,14 +158,14 @@ private:
         // A row counts by its worst outcome among the rule sets.
         for (const codes::CodeDesign& d : designs)
             if (exitStatus(d.outcome) == worst) {
-                summary_.count(d.outcome);
+                shared_.summary.count(d.outcome);
                 break;
             }
-        raise(worst);
-        if (options_.json) {
-            out_ << "{\"line\":" << r.line << ',';
-            writeCompareJson(out_, designs);
-            out_ << "}\n";
+        shared_.raise(worst);
+        if (shared_.options.json) {
+            shared_.out << "{\"line\":" << r.line << ',';
+            writeCompareJson(shared_.out, designs);
+            shared_.out << "}\n";
         } else {
             writeCompareRow(r, designs);
         }
@@ -186,11 +179,11 @@ private:
 
     void writeCells(const RowResult& r)
     {
-        out_ << r.line;
+        shared_.out << r.line;
         for (std::size_t i = 0; i < header_.count; ++i) {
-            out_ << ',';
+            shared_.out << ',';
             if (i < r.cells.size())
-                writeCsvField(out_, r.cells[i]);
+                writeCsvField(shared_.out, r.cells[i]);
         }
     }
 
@@ -199,29 +192,29 @@ private:
         std::vector<std::string> own;
         for (const codes::RuleSet* rules : codes::ruleSets())
             own.push_back("t_" + std::string(rules->id()));
-        out_ << "line";
+        shared_.out << "line";
         for (const std::string& name : passedColumnNames(header_, [&](std::string_view n) {
                  return sameLetters(n, "line") ||
                         std::ranges::any_of(own, [n](const std::string& o) { return sameLetters(n, o); });
              }))
-            writeCsvField(out_ << ',', name);
+            writeCsvField(shared_.out << ',', name);
         for (const std::string& name : own)
-            out_ << ',' << name;
-        out_ << '\n';
+            shared_.out << ',' << name;
+        shared_.out << '\n';
     }
 
     void writeCompareRow(const RowResult& r, const std::vector<codes::CodeDesign>& designs)
     {
         writeCells(r);
         for (std::size_t i = 0; i < codes::ruleSets().size(); ++i) {
-            out_ << ',';
+            shared_.out << ',';
             if (i < designs.size())
-                out_ << (designs[i].outcome == codes::CodeOutcome::Found ? std::to_string(designs[i].thickness)
+                shared_.out << (designs[i].outcome == codes::CodeOutcome::Found ? std::to_string(designs[i].thickness)
                                                                          : codeOutcomeName(designs[i].outcome));
             else
-                out_ << "malformed";
+                shared_.out << "malformed";
         }
-        out_ << '\n';
+        shared_.out << '\n';
     }
 
     void writeDesignRows()
@@ -234,22 +227,22 @@ private:
         auto own = [&](std::string_view n) {
             auto same = [n](std::string_view o) { return sameLetters(n, o); };
             return sameLetters(n, "line") || std::ranges::any_of(kDesignColumns, same) ||
-                   std::ranges::any_of(figures, same) || (reports_ && std::ranges::any_of(kReportColumns, same));
+                   std::ranges::any_of(figures, same) || (shared_.reports && std::ranges::any_of(kReportColumns, same));
         };
-        out_ << "line";
+        shared_.out << "line";
         for (const std::string& name : passedColumnNames(header_, own))
-            writeCsvField(out_ << ',', name);
+            writeCsvField(shared_.out << ',', name);
         for (std::string_view name : kDesignColumns)
-            out_ << ',' << name;
+            shared_.out << ',' << name;
         for (const std::string& name : figures)
-            out_ << ',' << name;
-        if (reports_)
+            shared_.out << ',' << name;
+        if (shared_.reports)
             for (std::string_view name : kReportColumns)
-                out_ << ',' << name;
-        out_ << '\n';
+                shared_.out << ',' << name;
+        shared_.out << '\n';
         for (const RowResult& r : rows_) {
             writeDesignRow(r, figures);
-            out_.rowDone();
+            shared_.out.rowDone();
         }
     }
 
@@ -258,52 +251,44 @@ private:
         writeCells(r);
         const codes::CodeDesign& d = r.design;
         if (!r.malformed.empty()) {
-            out_ << ",,malformed,,,";
-            writeCsvField(out_, r.malformed);
-            out_ << ",,,";
+            shared_.out << ",,malformed,,,";
+            writeCsvField(shared_.out, r.malformed);
+            shared_.out << ",,,";
         } else {
-            out_ << ',';
-            writeCsvField(out_, r.code);
-            out_ << ',' << codeOutcomeName(d.outcome) << ',';
+            shared_.out << ',';
+            writeCsvField(shared_.out, r.code);
+            shared_.out << ',' << codeOutcomeName(d.outcome) << ',';
             if (d.thickness > 0)
-                out_ << static_cast<int>(d.thickness);
-            out_ << ',' << d.invalidInput << ',';
-            writeCsvField(out_, d.message);
-            out_ << ',';
-            writeCsvField(out_, d.governing);
-            out_ << ',' << (d.utilisation ? formatFixed(*d.utilisation, 4) : std::string()) << ',';
-            writeCsvField(out_, conditionsSummary(d.conditions));
+                shared_.out << static_cast<int>(d.thickness);
+            shared_.out << ',' << d.invalidInput << ',';
+            writeCsvField(shared_.out, d.message);
+            shared_.out << ',';
+            writeCsvField(shared_.out, d.governing);
+            shared_.out << ',' << (d.utilisation ? formatFixed(*d.utilisation, 4) : std::string()) << ',';
+            writeCsvField(shared_.out, conditionsSummary(d.conditions));
         }
         for (const std::string& column : figures) {
-            out_ << ',';
+            shared_.out << ',';
             for (const codes::NamedFigure& f : d.figures)
                 if (figureColumn(f) == column)
-                    out_ << figureText(f);
+                    shared_.out << figureText(f);
         }
-        if (reports_) {
-            out_ << ',';
+        if (shared_.reports) {
+            shared_.out << ',';
             if (r.report.state == FileOutcome::State::Written)
-                writeCsvField(out_, r.report.file);
-            out_ << ',';
-            writeCsvField(out_, r.report.error);
+                writeCsvField(shared_.out, r.report.file);
+            shared_.out << ',';
+            writeCsvField(shared_.out, r.report.error);
         }
-        out_ << '\n';
+        shared_.out << '\n';
     }
 
-    void raise(int status) { status_ = std::max(status_, status); }
-
-    const Options& options_;
-    OutputBuffer& out_;
-    OutputBuffer& errors_;
-    BatchProgress& progress_;
+    BatchShared& shared_;
     const CsvRecord& header_;
     const Columns columns_;
     const codes::InputTexts defaults_;
-    std::optional<BatchReports> reports_;
     std::vector<RowResult> rows_;
     ReportFiles files_;
-    BatchSummary summary_;
-    int status_ = kExitFound;
 };
 
 }  // namespace
@@ -318,14 +303,9 @@ bool runsByRuleSets(const Options& options, const CsvRecord& header)
     return false;
 }
 
-int runCodeBatch(CsvReader& reader, const CsvRecord& header, const Options& options, OutputBuffer& out,
-                 OutputBuffer& errors, BatchProgress& progress, ReportSharing sharing)
+std::unique_ptr<RowForm> codeRows(const CsvRecord& header, BatchShared& shared)
 {
-    CodeBatchRun batch(header, options, out, errors, progress, sharing);
-    CsvRecord record;
-    while (reader.next(record))
-        batch.row(record);
-    return batch.finish();
+    return std::make_unique<CodeRows>(header, shared);
 }
 
 }  // namespace valdrin::cli

@@ -1,5 +1,5 @@
 #pragma once
-// A batch run by rule sets: with --code, with --compare, or with a column "code" that
+// A batch run by codes: with --code, with --compare, or with a column "code" that
 // names each row's rule set (an empty cell: --code's, else the default cecs28-90).
 // Each row's columns named after an input of its rule set set that input (any letter
 // case; an empty cell takes the command line's value or the input's default); a column
@@ -16,20 +16,19 @@
 //
 // The output is written after the last row, when the figure columns are known.
 
-#include "batch_progress.h"
-#include "batch_reports.h"
+#include <memory>
+
+#include "batch_rows.h"
 #include "csv_reader.h"
 #include "options.h"
-#include "output_buffer.h"
 
 namespace valdrin::cli {
 
-// Whether the batch is run by rule sets.
+// Whether the batch is run by codes.
 bool runsByRuleSets(const Options& options, const CsvRecord& header);
 
-// Runs the rows after the header and returns the batch's exit status; sharing says who
-// renders the reports. Throws what a header or a report folder can fail with (runBatch).
-int runCodeBatch(CsvReader& reader, const CsvRecord& header, const Options& options, OutputBuffer& out,
-                 OutputBuffer& errors, BatchProgress& progress, ReportSharing sharing);
+// The form of a batch run by codes. Throws BatchColumnTwice for a header that sets an
+// input twice.
+std::unique_ptr<RowForm> codeRows(const CsvRecord& header, BatchShared& shared);
 
 }  // namespace valdrin::cli
