@@ -100,7 +100,10 @@ void describe(CodeDesign& d, const RunReport& run)
     d.figures = namedFigures();
     for (std::size_t i = 0; i < kFigureCount; ++i)
         d.figures[i].value = values[i];
-    d.conditions = run.conditions.value_or(s.rc > 0.0 ? trialConditions(s) : Conditions{});
+    if (run.conditions)
+        d.conditions = *run.conditions;
+    else if (s.rc > 0.0)
+        d.conditions = trialConditions(s);
     d.governing = "Nu ≥ N";
     d.utilisation = utilisationOf(s);
     d.thickness = s.t;
