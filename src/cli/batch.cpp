@@ -99,7 +99,7 @@ public:
         for (std::size_t i = 0; i < columns_.size(); ++i)
             if (columns_[i])
                 inputs_[*columns_[i]] = record[i];
-        design_ = designRow();
+        design_ = defaultDesign(inputs_);
         const RunReport& run = codes::Cecs2890RuleSet::runOf(design_);
         writeRunLines(record.line, run);
         ReportFiles files;
@@ -115,18 +115,6 @@ public:
     }
 
 private:
-    // The row's design by the default code, through the seam; a thickness to check that
-    // is not one refuses the row.
-    codes::CodeDesign designRow() const
-    {
-        const std::string& t = inputs_[Input::t];
-        const std::optional<std::int32_t> checked = thicknessToCheck(t);
-        if (checked && *checked < 0)
-            return codes::Cecs2890RuleSet::refusedDesign("t " + text::quotedValue(t) +
-                                                         " is not a whole positive number of mm");
-        return codes::cecs2890Rules().design(defaultRulesTexts(inputs_), checked);
-    }
-
     // Standard error's lines on the run: why it was refused, or its notes.
     void writeRunLines(int line, const RunReport& run)
     {

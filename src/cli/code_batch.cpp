@@ -132,7 +132,7 @@ private:
             const std::string_view t = columns_.check ? trimmedCell(record[*columns_.check]) : std::string_view();
             const std::optional<std::int32_t> checked = thicknessToCheck(t);
             if (checked && *checked < 0)
-                r.design = invalidRow("t", "t " + text::quotedValue(t) + " is not a whole positive number of mm");
+                r.design = invalidRow("t", notAThicknessToCheck(t));
             else
                 r.design = r.rules->design(textsFor(*r.rules, given), checked);
             if (shared_.reports) {

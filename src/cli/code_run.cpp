@@ -9,7 +9,6 @@
 #include "exit_status.h"
 #include "json_report.h"
 #include "run_files.h"
-#include "text/outside_text.h"
 #include "trial_table.h"
 
 namespace valdrin::cli {
@@ -30,24 +29,27 @@ codes::InputTexts textsFor(const codes::RuleSet& rules, const codes::InputTexts&
     return texts;
 }
 
+codes::CodeDesign defaultDesign(const ColumnInputs& inputs, TrialObserver* observer)
+{
+    const std::string& t = inputs[Input::t];
+    const std::optional<std::int32_t> checked = thicknessToCheck(t);
+    if (checked && *checked < 0)
+        return codes::Cecs2890RuleSet::refusedDesign(notAThicknessToCheck(t));
+    return codes::cecs2890Rules().design(defaultRulesTexts(inputs), checked, observer);
+}
+
 namespace {
 
 // The design of a single run, made once: the default code's through its own trial
 // table with --trials, a thickness to check that is not one refused before any design.
-codes::CodeDesign designOnce(const Options& options, const codes::RuleSet& rules, const codes::InputTexts& texts,
-                             OutputBuffer& out)
+codes::CodeDesign designOnce(const Options& options, const codes::RuleSet& rules, OutputBuffer& out)
 {
-    const std::string& t = options.inputs[Input::t];
-    const std::optional<std::int32_t> checked = thicknessToCheck(t);
     if (&rules != &codes::defaultRuleSet())
-        return rules.design(texts, checked);
-    if (checked && *checked < 0)
-        return codes::Cecs2890RuleSet::refusedDesign("t " + text::quotedValue(t) +
-                                                     " is not a whole positive number of mm");
+        return rules.design(options.codeInputs, thicknessToCheck(options.inputs[Input::t]));
     if (!options.trials)
-        return codes::cecs2890Rules().design(texts, checked);
+        return defaultDesign(options.inputs);
     TrialTable table(out);
-    return codes::cecs2890Rules().design(texts, checked, &table);
+    return defaultDesign(options.inputs, &table);
 }
 
 // Where the files of a single run come from: its design. A code's report is made only of
@@ -77,8 +79,7 @@ int runSingle(const Options& options, OutputBuffer& out, OutputBuffer& errors)
     // Without --code the default code runs and prints in the program's own forms.
     const bool defaultForm = !options.code;
     const codes::RuleSet& rules = defaultForm ? codes::defaultRuleSet() : *options.code;
-    const codes::CodeDesign design =
-        designOnce(options, rules, defaultForm ? defaultRulesTexts(options.inputs) : options.codeInputs, out);
+    const codes::CodeDesign design = designOnce(options, rules, out);
     if (defaultForm)
         writeDefaultDiagnostics(errors, design, options.trials);
     int status = 0;

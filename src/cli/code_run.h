@@ -2,6 +2,7 @@
 // A single run under the code --code names (the default without it), and --compare,
 // which runs every code on the same column and prints their thicknesses side by side.
 
+#include "codes/cecs28_90/rules/calculation.h"
 #include "codes/rule_set.h"
 #include "column_inputs.h"
 #include "options.h"
@@ -12,6 +13,10 @@ namespace valdrin::cli {
 // The default rules' inputs as their rule-set adapter names them (d, le, n, m,
 // concrete, fc, steel, fa).
 codes::InputTexts defaultRulesTexts(const ColumnInputs& inputs);
+
+// The default code's design of the inputs: the search, or with a t the check of that
+// thickness (a t that is not one refuses the run), every trial shown to observer.
+codes::CodeDesign defaultDesign(const ColumnInputs& inputs, TrialObserver* observer = nullptr);
 
 // Of the texts given, those the rule set takes.
 codes::InputTexts textsFor(const codes::RuleSet& rules, const codes::InputTexts& given);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "codes/cecs28_90/rules/selection_lists.h"
+#include "text/outside_text.h"
 
 namespace valdrin::cli {
 
@@ -49,6 +50,11 @@ std::optional<std::int32_t> thicknessToCheck(std::string_view text)
             return -1;
     }
     return t == 0 ? -1 : static_cast<std::int32_t>(t);
+}
+
+std::string notAThicknessToCheck(std::string_view text)
+{
+    return "t " + text::quotedValue(text) + " is not a whole positive number of mm";
 }
 
 }  // namespace valdrin::cli

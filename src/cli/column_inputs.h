@@ -41,5 +41,7 @@ int steelIndex(std::string_view text);
 // number of mm, or -1 when the text is not a whole positive number (digits only, up to
 // 2^31 - 1).
 std::optional<std::int32_t> thicknessToCheck(std::string_view text);
+// Why such a text refuses its run: "t 'x' is not a whole positive number of mm".
+std::string notAThicknessToCheck(std::string_view text);
 
 }  // namespace valdrin::cli
