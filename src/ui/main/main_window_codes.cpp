@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "codes/cecs28_90/rules/calculation.h"
@@ -22,6 +23,10 @@ namespace valdrin::ui {
 namespace {
 // The margin below a code's panel, as the original panels keep from the window's sides.
 constexpr int kBottomMargin = 11;
+
+// The window's own fields that every code reads its inputs d, n and m from.
+constexpr std::pair<std::string_view, QLineEdit* MainWindowControls::*> kWindowFields[] = {
+    {"d", &MainWindowControls::diameterEdit}, {"n", &MainWindowControls::forceEdit}, {"m", &MainWindowControls::momentEdit}};
 }  // namespace
 
 void MainWindow::onCodeChosen(const codes::RuleSet* code)
@@ -69,9 +74,8 @@ void MainWindow::applyCode(const codes::RuleSet& code)
 codes::InputTexts MainWindow::codeTexts() const
 {
     codes::InputTexts texts = codePanel_->texts();
-    texts["d"] = controls_.diameterEdit->text().toStdString();
-    texts["n"] = controls_.forceEdit->text().toStdString();
-    texts["m"] = controls_.momentEdit->text().toStdString();
+    for (const auto& [key, edit] : kWindowFields)
+        texts[std::string(key)] = (controls_.*edit)->text().toStdString();
     return texts;
 }
 
@@ -92,12 +96,10 @@ void MainWindow::calculateWithCode()
         codeDesign_.reset();
         showMessage({QString::fromUtf8(text::kDataErrorCaption), QString::fromStdString(result.message),
                      MessageIcon::Warning});
-        const std::pair<std::string_view, QLineEdit*> windowFields[] = {
-            {"d", controls_.diameterEdit}, {"n", controls_.forceEdit}, {"m", controls_.momentEdit}};
         QWidget* control = codePanel_->control(result.invalidInput);
-        for (const auto& [key, edit] : windowFields)
+        for (const auto& [key, edit] : kWindowFields)
             if (key == result.invalidInput)
-                control = edit;
+                control = controls_.*edit;
         if (!control)
             throw Failure(FailureKind::InternalError, "no field for input " + result.invalidInput);
         focusAfterWarning(control);
