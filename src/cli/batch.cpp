@@ -20,6 +20,8 @@
 #include "failure/failure.h"
 #include "json_report.h"
 #include "letter_case.h"
+#include "member_columns.h"
+#include "member_rows.h"
 #include "report_workers.h"
 #include "text/outside_text.h"
 
@@ -173,8 +175,9 @@ int runRows(CsvReader& reader, const CsvRecord& header, const Options& options, 
 {
     BatchShared shared{options, out, errors, std::nullopt, {}, kExitFound};
     // The header's columns are read before the report folder is tried.
-    const std::unique_ptr<RowForm> form =
-        runsByRuleSets(options, header) ? codeRows(header, shared) : defaultRows(header, shared);
+    const std::unique_ptr<RowForm> form = runsByMembers(options, header)   ? memberRows(header, shared)
+                                          : runsByRuleSets(options, header) ? codeRows(header, shared)
+                                                                            : defaultRows(header, shared);
     if (options.reportDir)
         shared.reports.emplace(options, header, sharing);
     form->start();

@@ -87,13 +87,13 @@ RenderedReport BatchReports::rendered(const Build& build, const std::string& pat
     return writer_.render(*built, format_, path);
 }
 
-FileOutcome BatchReports::deliver(const CsvRecord& row, const Build& build)
+FileOutcome BatchReports::deliver(const std::string& mark, int line, const Build& build)
 {
     const std::size_t request = requests_++;
     // A worker names only the files of its own turns.
     if (sharing_.turn && !sharing_.turn->owns(request))
         return {};
-    const std::string name = reportFileStem(markOf(row), row.line) + suffix_;
+    const std::string name = reportFileStem(mark, line) + suffix_;
     const std::string path = folder_ + "/" + name;
     if (sharing_.turn) {
         sendReport(sharing_.turn->reportsFd, rendered(build, path));
@@ -109,7 +109,7 @@ FileOutcome BatchReports::deliver(const CsvRecord& row, const Build& build)
 
 FileOutcome BatchReports::writeDefault(const CsvRecord& row, const codes::CodeDesign& design)
 {
-    return deliver(row, [&](std::string& why) {
+    return deliver(markOf(row), row.line, [&](std::string& why) {
         const std::string mark = markOf(row);
         return writer_.reportOfDefault(design, mark.empty() ? title_ : mark, why, projectOf(row));
     });
@@ -117,7 +117,7 @@ FileOutcome BatchReports::writeDefault(const CsvRecord& row, const codes::CodeDe
 
 FileOutcome BatchReports::write(const CsvRecord& row, const codes::RuleSet& rules, const codes::CodeDesign& design)
 {
-    return deliver(row, [&](std::string& why) -> std::optional<report::Report> {
+    return deliver(markOf(row), row.line, [&](std::string& why) -> std::optional<report::Report> {
         why = design.message;
         if (design.outcome != codes::CodeOutcome::Found && design.outcome != codes::CodeOutcome::Insufficient) {
             if (why.empty())
@@ -127,6 +127,11 @@ FileOutcome BatchReports::write(const CsvRecord& row, const codes::RuleSet& rule
         const std::string mark = markOf(row);
         return writer_.reportOf(rules, design, mark.empty() ? title_ : mark, projectOf(row), why);
     });
+}
+
+FileOutcome BatchReports::writeMember(const std::string& mark, int line, const Build& build)
+{
+    return deliver(mark, line, build);
 }
 
 }  // namespace valdrin::cli

@@ -35,12 +35,19 @@ public:
     // The same for a row designed by a rule set: the report of the design it made.
     FileOutcome write(const CsvRecord& row, const codes::RuleSet& rules, const codes::CodeDesign& design);
 
+    // Builds a report, or gives nothing with why it has none.
+    using Build = std::function<std::optional<report::Report>(std::string& why)>;
+    // The report of a member of a member batch, named after its mark (the first line of
+    // its rows when nothing of the mark is left), as write does.
+    FileOutcome writeMember(const std::string& mark, int line, const Build& build);
+    // The writer that builds the reports, with the header they carry.
+    const ReportWriter& writer() const { return writer_; }
+    // The project a report names: the cell of the row's project column, or --project's.
+    std::string projectOf(const CsvRecord& row) const;
+
 private:
     std::string markOf(const CsvRecord& row) const;
-    std::string projectOf(const CsvRecord& row) const;
-    // Builds the report, or gives nothing with why it has none.
-    using Build = std::function<std::optional<report::Report>(std::string& why)>;
-    FileOutcome deliver(const CsvRecord& row, const Build& build);
+    FileOutcome deliver(const std::string& mark, int line, const Build& build);
     RenderedReport rendered(const Build& build, const std::string& path);
 
     std::string folder_;

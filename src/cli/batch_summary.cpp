@@ -30,10 +30,11 @@ void BatchSummary::countNamed(std::string_view name)
 
 void BatchSummary::write(OutputBuffer& errors) const
 {
-    long rows = malformed_;
+    long rows = members_ ? 0 : malformed_;
     for (const auto& [name, n] : counts_)
         rows += n;
-    std::string line = std::to_string(rows) + (rows == 1 ? " row" : " rows");
+    const char* item = members_ ? (rows == 1 ? " member" : " members") : (rows == 1 ? " row" : " rows");
+    std::string line = std::to_string(rows) + item;
     const char* separator = ": ";
     auto part = [&](long n, const std::string& name) {
         if (n == 0)
@@ -43,7 +44,7 @@ void BatchSummary::write(OutputBuffer& errors) const
     };
     for (const auto& [name, n] : counts_)
         part(n, name);
-    part(malformed_, "malformed");
+    part(malformed_, members_ ? (malformed_ == 1 ? "malformed row" : "malformed rows") : "malformed");
     writeDiagnostic(errors, line);
 }
 

@@ -18,6 +18,9 @@ public:
     void count(RunOutcome outcome);
     void count(codes::CodeOutcome outcome);
     void countMalformed() { ++malformed_; }
+    // The outcomes counted are of members, not rows (a member batch); malformed rows are
+    // still rows.
+    void countMembers() { members_ = true; }
     // An outcome by its name: "missing", a code of --compare not designed.
     void countNamed(std::string_view name);
     // Outcomes in their declared order (those of the default rules, then "beyond
@@ -27,6 +30,7 @@ public:
 private:
     std::vector<std::pair<std::string, long>> counts_;
     long malformed_ = 0;
+    bool members_ = false;
 };
 
 }  // namespace valdrin::cli

@@ -46,6 +46,7 @@ int exitStatus(FailureKind kind)
     case FailureKind::BatchHeaderMalformed:
     case FailureKind::BatchColumnTwice:
     case FailureKind::BatchMarkColumnMissing:
+    case FailureKind::BatchColumnMissing:
         return kExitUsage;
     case FailureKind::InputRefused:
         return kExitInvalid;

@@ -18,6 +18,10 @@ constexpr std::string_view kUsage = R"(Usage: valdrin-cli [OPTION VALUE]... [--j
                    [--report FILE] [--chart FILE.svg] [--chart-nm FILE.svg]
                    [--project TEXT] [--title TEXT] [--batch FILE ...]
        valdrin-cli --compare [CODE OPTION VALUE]... [--json] [--batch FILE]
+       valdrin-cli [--code ID] [OPTION VALUE]... --batch FILE [--member-column NAME]
+                   [--combination-column NAME] [--map KEY=COLUMN,...] [--map-file FILE]
+                   [--compression negative|positive] [--combinations] [--json]
+                   [--report-dir DIR ...]
 
 Sizes the steel tube of a concrete-filled circular steel tube column exactly as the
 Valdrin window does: a fresh calculation ("计  算") tries wall thicknesses of 1, 2, 3 ...
@@ -250,6 +254,44 @@ constexpr std::string_view kCodeRuns = R"(                   Under any other cod
   steel_<code> and inputs_<code> (as the text above). A column INPUT@CODE (e.g.
   phi-t@en1994-1-1) sets that input for that code alone. --json: one object per row
   with "line" first.
+
+  Members: with a column combination (组合, 荷载组合), --member-column,
+  --combination-column, --map, --map-file or --combinations, the rows that share a
+  member mark (a column member, mark, id, 构件, 构件编号, 编号 or 柱号) are one
+  member, which comes in consecutive rows, and each row is a load combination; rows
+  of the same combination are its stations. Each member is designed under its code
+  (--code, a column code, else cecs28-90) for the thinnest wall that carries every
+  combination. Its inputs other than forces (d, L, materials, code, t) must be the
+  same in all its rows, else the member is refused (invalid), naming the column;
+  what its table lacks the options give (--d, --le or --l, materials ...). A
+  combination's N is its largest compression over its stations and M its largest
+  resultant sqrt(M2^2 + M3^2); with stations, the code's M1 (if it takes one) is the
+  other end's moment, positive when the two end moments point the same way (single
+  curvature) and else its negative component along the larger one; M1 = M when the
+  largest moment lies between the ends. A combination without compression (N <= 0) is
+  "outside rules": listed in outside_rules and on standard error, not designed. The
+  CSV has one record per member: member, combinations, governing_combination,
+  thickness_mm, utilisation, line, code, outcome, field, message, governing,
+  conditions, outside_rules and the governing combination's figures at the member's
+  wall; --json one object per member with these keys. With --report-dir one report
+  per member: its inputs, every combination, the N–M envelope with every
+  combination's point, then the governing combination's calculation.
+  --member-column NAME, --combination-column NAME  the columns of the member mark and
+                   the combination
+  --map KEY=COLUMN,...  the table's columns by what they hold: member, combination,
+                   station, N, M (one moment), M2 and M3 (the moments about the two
+                   axes of the section), or an input of a code (d, l, le, concrete ...),
+                   e.g. --map member=Frame,combination=OutputCase,N=P,M2=M2,M3=M3.
+                   Keys and column names in any letter case. With a mapping only the
+                   mapped columns and those named member, combination, station or code
+                   are read (an export's T or V2 sets nothing); the others are ignored
+  --map-file FILE  the same pairs, one KEY=COLUMN per line (# starts a comment)
+  --compression negative|positive  the sign of a compressive N in the table
+                   (default positive; analysis programs write it negative)
+  --combinations   one CSV record per combination instead: member, combination, line,
+                   stations, N_kN, M_kNm, M1_kNm, code, thickness_mm (the member's),
+                   outcome, utilisation, governing, message, governs ("yes" for the
+                   governing one); --json adds "combination_results" to each member
 
   -h, --help       this text
   --version        the program name and version

@@ -5,6 +5,7 @@
 
 #include "codes/rule_set.h"
 #include "compare.h"
+#include "member_columns.h"
 #include "report_writer.h"
 #include "text/outside_text.h"
 
@@ -27,7 +28,8 @@ std::optional<Input> valueOption(std::string_view name)
 constexpr std::string_view kValueOptions[] = {"--batch",      "--encoding",      "--report", "--chart",
                                               "--title",      "--report-dir",    "--report-format",
                                               "--code",       "--chart-nm",      "--project",  "--mark-column",
-                                              "--jobs"};
+                                              "--jobs",       "--member-column", "--combination-column",
+                                              "--map",        "--map-file",      "--compression"};
 
 constexpr std::string_view kCheckOption = "--check-t";
 
@@ -113,6 +115,7 @@ struct FormatsGiven {
     bool encoding = false;
     bool reportFormat = false;
     bool code = false;  // --code, whichever rule set it names
+    bool compression = false;
 };
 
 bool givenInput(const Options& o, Input input) { return o.given[static_cast<std::size_t>(input)]; }
@@ -147,6 +150,22 @@ std::string setValue(Options& o, FormatsGiven& given, const InputTable& table, s
         o.reportDir = std::string(value);
     } else if (name == "--mark-column") {
         o.markColumn = std::string(value);
+    } else if (name == "--member-column") {
+        o.memberColumn = std::string(value);
+    } else if (name == "--combination-column") {
+        o.combinationColumn = std::string(value);
+    } else if (name == "--map") {
+        ParsedMap parsed = parseColumnMap(value, ',');
+        if (!parsed.error.empty())
+            return "--map: " + parsed.error;
+        o.columnMap.insert(o.columnMap.end(), parsed.pairs.begin(), parsed.pairs.end());
+    } else if (name == "--map-file") {
+        o.mapFile = std::string(value);
+    } else if (name == "--compression") {
+        if (value != "negative" && value != "positive")
+            return "--compression needs negative or positive, not " + text::quotedValue(value);
+        o.compressionNegative = value == "negative";
+        given.compression = true;
     } else if (name == "--jobs") {
         std::size_t jobs = 0;
         const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), jobs);
@@ -194,6 +213,8 @@ std::string setFlag(Options& o, const InputTable& table, std::string_view name)
         o.excel = true;
     else if (name == "--trials")
         o.trials = true;
+    else if (name == "--combinations")
+        o.combinations = true;
     else if (name == "--compare")
         o.compare = true;
     else if (name == "--help" || name == "-h")
@@ -261,6 +282,16 @@ std::string readWords(std::span<const std::string_view> args, Options& o, Format
     return {};
 }
 
+// The combinations of the member options; the usage error, or "".
+std::string memberModeError(const Options& o, const FormatsGiven& given)
+{
+    if ((o.membersAsked() || given.compression) && !o.batch)
+        return "--member-column, --combination-column, --map, --map-file, --compression and --combinations need --batch";
+    if (o.membersAsked() && o.compare)
+        return "--compare prints the thicknesses of rows side by side; it cannot be combined with members";
+    return {};
+}
+
 // The combinations that choose how the run is made and what it writes; the usage error,
 // or "".
 std::string runModeError(const Options& o, const FormatsGiven& given)
@@ -282,7 +313,7 @@ std::string runModeError(const Options& o, const FormatsGiven& given)
         return "--encoding needs --batch";
     if (o.excel && (!o.batch || o.json))
         return "--excel needs --batch and CSV output";
-    return {};
+    return memberModeError(o, given);
 }
 
 // The combinations of the report options; the usage error, or "".

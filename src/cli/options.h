@@ -5,6 +5,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "batch_encoding.h"
 #include "codes/rule_set.h"
@@ -42,6 +44,19 @@ struct Options {
     std::optional<std::string> markColumn;  // the batch column that names each report
     bool htmlReports = false;              // --report-format html: batch reports as HTML
     std::optional<std::size_t> jobs;       // --jobs: processes rendering batch reports (default: the cores)
+
+    // A batch of members: the rows that share a member mark are one member, each row (or
+    // the rows of one combination, one per station) a load combination.
+    std::optional<std::string> memberColumn;       // --member-column
+    std::optional<std::string> combinationColumn;  // --combination-column
+    std::vector<std::pair<std::string, std::string>> columnMap;  // --map KEY=COLUMN,...
+    std::optional<std::string> mapFile;            // --map-file: the same, one pair a line
+    bool compressionNegative = false;              // --compression negative: the table's N is negative in compression
+    bool combinations = false;                     // --combinations: one output row per combination
+    bool membersAsked() const
+    {
+        return memberColumn || combinationColumn || !columnMap.empty() || mapFile || combinations;
+    }
 };
 
 struct ParsedOptions {

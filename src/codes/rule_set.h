@@ -113,6 +113,11 @@ public:
     // The N–M capacity envelope at the thickness of the design, with the design point,
     // as SVG. Throws like report().
     virtual std::string envelopeSvg(const CodeDesign& design) const = 0;
+
+    // The same envelope as data (x: M in kN·m, y: N in kN), for a figure that adds points
+    // of its own: a member's combinations. Throws like envelopeSvg; none from a code
+    // that does not give it.
+    virtual std::optional<report::PlotFigure> envelopeFigure(const CodeDesign&) const { return std::nullopt; }
 };
 
 // The wall of a design as the front ends print it: "44 mm", or with the code's own

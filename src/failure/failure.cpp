@@ -45,6 +45,7 @@ std::string failureText(FailureKind kind, const std::string& detail)
     case FailureKind::BatchHeaderMalformed: return "batch header: " + detail;
     case FailureKind::BatchColumnTwice: return "batch column " + detail + " appears twice";
     case FailureKind::BatchMarkColumnMissing: return "--mark-column: the batch has no column " + detail;
+    case FailureKind::BatchColumnMissing: return "the batch has no " + detail;
     case FailureKind::ReportFolderUnusable: return "report folder " + detail;
     case FailureKind::OutputNotWritten: return "cannot write output: " + detail;
     case FailureKind::InternalError: return "Internal error: " + detail;

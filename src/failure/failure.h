@@ -52,6 +52,7 @@ enum class FailureKind {
     BatchHeaderMalformed,  // the header line is not a well-formed CSV record; detail: why
     BatchColumnTwice,      // two header cells set the same input; detail: the second cell, trimmed and quoted
     BatchMarkColumnMissing,  // no header cell has the name --mark-column gives; detail: that name, quoted
+    BatchColumnMissing,    // a member batch lacks a column it needs; detail: which, e.g. "column 'P' that --map names for N"
     ReportFolderUnusable,  // --report-dir names no folder that can take files; detail: "'<folder>': <why>"
     OutputNotWritten,      // an output stream refused text (a full disk, a closed descriptor);
                            // detail: the system's reason

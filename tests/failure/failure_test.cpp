@@ -72,6 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"BatchColumnTwice", FailureKind::BatchColumnTwice, "'D'", "batch column 'D' appears twice"},
         TextCase{"BatchMarkColumnMissing", FailureKind::BatchMarkColumnMissing, "'位置'",
                  "--mark-column: the batch has no column '位置'"},
+        TextCase{"BatchColumnMissing", FailureKind::BatchColumnMissing, "column 'P' that the mapping names for n",
+                 "the batch has no column 'P' that the mapping names for n"},
         TextCase{"ReportFolderUnusable", FailureKind::ReportFolderUnusable, "'out': not a folder",
                  "report folder 'out': not a folder"},
         TextCase{"OutputNotWritten", FailureKind::OutputNotWritten, "No space left on device",

@@ -263,13 +263,18 @@ report::Report Cecs2890RuleSet::report(const CodeDesign& design, const report::R
 
 std::string Cecs2890RuleSet::envelopeSvg(const CodeDesign& design) const
 {
+    return report::chartSvgDocument(report::layoutPlot(*envelopeFigure(design)));
+}
+
+std::optional<report::PlotFigure> Cecs2890RuleSet::envelopeFigure(const CodeDesign& design) const
+{
     if (design.outcome == CodeOutcome::Invalid || design.outcome == CodeOutcome::Error)
         throw noDesignToReport(design);
     const DesignState& record = runOf(design).state;
     // A search draws the envelope at the thickness found, a check at the wall checked.
     if (isCheck(design) ? !(record.Nu > 0.0) : record.Nu < record.N)
         throw Failure(FailureKind::NoDesignToReport);
-    return report::chartSvgDocument(report::layoutPlot(envelopeOf1990(record)));
+    return envelopeOf1990(record);
 }
 
 const Cecs2890RuleSet& cecs2890Rules()

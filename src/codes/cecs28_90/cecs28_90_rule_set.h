@@ -22,6 +22,7 @@ public:
     CodeDesign design(const InputTexts& texts, std::optional<std::int32_t> checkedThickness = {}) const override;
     report::Report report(const CodeDesign& design, const report::ReportHeader& header) const override;
     std::string envelopeSvg(const CodeDesign& design) const override;
+    std::optional<report::PlotFigure> envelopeFigure(const CodeDesign& design) const override;
 
     // The design with every evaluated trial shown to observer as the search makes it
     // (valdrin-cli --trials).

@@ -128,12 +128,17 @@ public:
 
     std::string envelopeSvg(const CodeDesign& design) const override
     {
+        report::ChartDrawing drawing = report::layoutPlot(*envelopeFigure(design));
+        drawing.fontFamilies = report::kLatinCssFontFamilies;
+        return report::chartSvgDocument(drawing);
+    }
+
+    std::optional<report::PlotFigure> envelopeFigure(const CodeDesign& design) const override
+    {
         const rules::Trial* trial = recordOf<RunRecord>(design).run.shown();
         if (!trial)
             throw Failure(FailureKind::NoDesignToReport);
-        report::ChartDrawing drawing = report::layoutPlot(polygonFigure(*trial, polygonCaption(*trial)));
-        drawing.fontFamilies = report::kLatinCssFontFamilies;
-        return report::chartSvgDocument(drawing);
+        return polygonFigure(*trial, polygonCaption(*trial));
     }
 };
 

@@ -185,13 +185,18 @@ report::Report Gb50936RuleSet::report(const CodeDesign& design, const report::Re
 
 std::string Gb50936RuleSet::envelopeSvg(const CodeDesign& design) const
 {
+    return report::chartSvgDocument(report::layoutPlot(*envelopeFigure(design)));
+}
+
+std::optional<report::PlotFigure> Gb50936RuleSet::envelopeFigure(const CodeDesign& design) const
+{
     const report::Gb50936Search& searched = recordOf<SearchRecord>(design).searched;
     const auto& at = searched.checked        ? searched.checked
                      : searched.search.found ? searched.search.found
                                              : searched.search.strongestShort;
     if (!at)
         throw Failure(FailureKind::NoDesignToReport);
-    return report::chartSvgDocument(report::layoutPlot(report::gb50936Envelope(searched.column.input, at->t)));
+    return report::gb50936Envelope(searched.column.input, at->t);
 }
 
 const RuleSet& gb50936RuleSet()
