@@ -1,5 +1,6 @@
 #include "member_design.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace valdrin::cli {
@@ -38,26 +39,41 @@ std::optional<std::size_t> highestUtilisation(std::span<const CombinationLoad> l
     return best;
 }
 
-// Checks every combination in compression at wall t; the first whose outcome is not
-// Enough, or none.
+// Checks every combination in compression at wall t, but those whose design is
+// already of that wall; the first whose outcome is not Enough, or none.
 std::optional<std::size_t> checkAll(const codes::RuleSet& rules, std::span<const CombinationLoad> loads,
-                                    std::int32_t t, std::vector<CodeDesign>& designs)
+                                    std::int32_t t, std::vector<CodeDesign>& designs,
+                                    std::vector<std::int32_t>& checkedAt)
 {
     std::optional<std::size_t> failing;
     for (std::size_t i = 0; i < loads.size(); ++i) {
         if (!loads[i].compressed())
             continue;
-        designs[i] = rules.design(loads[i].texts, t);
+        if (checkedAt[i] != t) {
+            designs[i] = rules.design(loads[i].texts, t);
+            checkedAt[i] = t;
+        }
         if (!failing && designs[i].outcome != CodeOutcome::Enough)
             failing = i;
     }
     return failing;
 }
 
+// Each combination's own design, its search, when no wall carries them all.
+std::vector<CodeDesign> ownDesigns(const codes::RuleSet& rules, std::span<const CombinationLoad> loads,
+                                   std::vector<CodeDesign> own)
+{
+    for (std::size_t i = 0; i < loads.size(); ++i)
+        if (loads[i].compressed() && !own[i].record)
+            own[i] = rules.design(loads[i].texts);
+    return own;
+}
+
 MemberDesign checkedMember(const codes::RuleSet& rules, std::span<const CombinationLoad> loads, std::int32_t t,
                            MemberDesign m)
 {
-    const std::optional<std::size_t> failing = checkAll(rules, loads, t, m.designs);
+    std::vector<std::int32_t> checkedAt(loads.size(), 0);
+    const std::optional<std::size_t> failing = checkAll(rules, loads, t, m.designs, checkedAt);
     // A wall that cannot be evaluated or a refused input comes before a mere shortfall.
     std::optional<std::size_t> worst = failing;
     for (std::size_t i = 0; i < loads.size(); ++i)
@@ -86,25 +102,41 @@ MemberDesign designMember(const codes::RuleSet& rules, std::span<const Combinati
     if (checked)
         return checkedMember(rules, loads, *checked, std::move(m));
 
-    double thickest = 0;
-    for (std::size_t i = 0; i < loads.size(); ++i) {
-        if (!loads[i].compressed())
-            continue;
-        m.designs[i] = rules.design(loads[i].texts);
-        const CodeOutcome outcome = m.designs[i].outcome;
-        if (outcome != CodeOutcome::Found) {
-            m.outcome = outcome;
+    // The thickest of the combinations' own walls, found with as few searches as may
+    // be: a combination that passes at the thickest wall so far needs no wall above it,
+    // so only one that does not is searched. The heaviest first, as it most often sets
+    // the wall.
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < loads.size(); ++i)
+        if (loads[i].compressed())
+            order.push_back(i);
+    std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) { return loads[a].forces.n > loads[b].forces.n; });
+    std::vector<CodeDesign> own(loads.size(), outsideRules());
+    std::vector<std::int32_t> checkedAt(loads.size(), 0);  // the wall of designs[i] when it is a check
+    std::int32_t thickest = 0;
+    for (const std::size_t i : order) {
+        if (thickest > 0) {
+            m.designs[i] = rules.design(loads[i].texts, thickest);
+            checkedAt[i] = thickest;
+            if (m.designs[i].outcome == CodeOutcome::Enough)
+                continue;
+        }
+        own[i] = rules.design(loads[i].texts);
+        if (own[i].outcome != CodeOutcome::Found) {
+            m.designs[i] = std::move(own[i]);
+            m.outcome = m.designs[i].outcome;
             m.governing = i;
             return m;
         }
-        thickest = std::max(thickest, m.designs[i].thickness);
+        // A code whose walls are whole millimetres finds whole ones; a wall of other steps
+        // is checked from the next whole millimetre up.
+        thickest = std::max(thickest, static_cast<std::int32_t>(std::ceil(own[i].thickness)));
+        m.designs[i] = rules.design(loads[i].texts, thickest);
+        checkedAt[i] = thickest;
     }
-    // A code whose walls are whole millimetres finds whole ones; a wall of other steps is
-    // checked from the next whole millimetre up.
-    const auto first = static_cast<std::int32_t>(std::ceil(thickest));
-    std::vector<CodeDesign> own = m.designs;
+    const std::int32_t first = thickest;
     for (std::int32_t t = first; t - first < kMostWallsAbove; ++t) {
-        const std::optional<std::size_t> failing = checkAll(rules, loads, t, m.designs);
+        const std::optional<std::size_t> failing = checkAll(rules, loads, t, m.designs, checkedAt);
         if (!failing) {
             m.outcome = CodeOutcome::Found;
             m.governing = highestUtilisation(loads, m.designs);
@@ -116,12 +148,12 @@ MemberDesign designMember(const codes::RuleSet& rules, std::span<const Combinati
         m.governing = failing;
         m.outcome = outcome == CodeOutcome::BeyondRange ? CodeOutcome::Insufficient : outcome;
         if (outcome == CodeOutcome::BeyondRange)
-            m.designs = std::move(own);  // no wall carries them all: each combination's own design
+            m.designs = ownDesigns(rules, loads, std::move(own));  // no wall carries them all
         return m;
     }
     m.outcome = CodeOutcome::Insufficient;
-    m.governing = 0;
-    m.designs = std::move(own);
+    m.governing = order.front();
+    m.designs = ownDesigns(rules, loads, std::move(own));
     return m;
 }
 

@@ -36,17 +36,18 @@ struct MemberDesign {
     const codes::CodeDesign* governingDesign() const { return governing ? &designs[*governing] : nullptr; }
 };
 
-// Designs the member under rules. Without a wall to check, each combination in
-// compression is searched on its own; a refused input or an arithmetic failure of one
+// Designs the member under rules. Without a wall to check, the member's wall is sought
+// from the thickest of the combinations' own walls (each the first that passes from
+// 1 mm up): every thinner wall fails the combination that needs it. Only a combination
+// that does not pass at the thickest wall so far is searched on its own; one that
+// passes needs no thicker wall. A refused input or an arithmetic failure of a search
 // ends the member with that outcome, and so does a combination no wall carries
-// (Insufficient). Every wall below the thickest of the combinations' own walls fails
-// the combination that needs it, so the member's wall is sought from there up, every
-// combination checked at each wall, until all of them pass (Found), one cannot be
-// evaluated (Insufficient) or one fails otherwise. With a wall to check, each
-// combination is checked there alone (Enough when every one passes).
+// (Insufficient). From the thickest wall up, every combination is checked at each wall
+// until all pass (Found), one cannot be evaluated (Insufficient, with each
+// combination's own search) or one fails otherwise; the capacity need not grow with the
+// wall. With a wall to check, each combination is checked there alone (Enough when
+// every one passes).
 //
-// The governing combination is the one with the highest utilisation at the member's
-// wall (the first of equals), or the one whose outcome the member takes.
 MemberDesign designMember(const codes::RuleSet& rules, std::span<const CombinationLoad> loads,
                           std::optional<std::int32_t> checked);
 
