@@ -1,9 +1,9 @@
 #include "member_report.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "kernel/fixed_point.h"
-#include "kernel/number_text.h"
 
 namespace valdrin::cli {
 
@@ -68,17 +68,26 @@ report::ItemTable memberInputs(const codes::RuleSet& rules, const CombinationLoa
     return table;
 }
 
+// Forces with one decimal, as the codes' reports print them; M1 only for a code that
+// takes it.
 report::Table combinationTable(const MemberResult& m, const MemberWords& w)
 {
+    const bool endMoments = std::ranges::any_of(m.loads, [](const CombinationLoad& l) { return l.forces.m1.has_value(); });
     report::Table table;
-    table.header = {w.combination, "N (kN)", "M (kN·m)", w.utilisation, w.check};
+    table.header = {w.combination, "N (kN)", "M (kN·m)"};
+    if (endMoments)
+        table.header.emplace_back("M1 (kN·m)");
+    table.header.insert(table.header.end(), {w.utilisation, w.check});
     for (std::size_t i = 0; i < m.loads.size(); ++i) {
         const CombinationLoad& load = m.loads[i];
         const codes::CodeDesign& d = m.design.designs[i];
-        table.rows.push_back({load.name + (m.design.governing == i ? " *" : ""), shortestText(load.forces.n),
-                              shortestText(load.forces.m),
-                              load.compressed() && d.utilisation ? formatFixed(*d.utilisation, 4) : std::string("—"),
-                              load.compressed() ? d.governing : std::string(w.outside)});
+        std::vector<std::string> row = {load.name + (m.design.governing == i ? " *" : ""), formatFixed(load.forces.n, 1),
+                                        formatFixed(load.forces.m, 1)};
+        if (endMoments)
+            row.push_back(load.forces.m1 ? formatFixed(*load.forces.m1, 1) : std::string("—"));
+        row.push_back(load.compressed() && d.utilisation ? formatFixed(*d.utilisation, 4) : std::string("—"));
+        row.push_back(load.compressed() ? d.governing : std::string(w.outside));
+        table.rows.push_back(std::move(row));
     }
     return table;
 }

@@ -320,7 +320,8 @@ TEST_F(MemberBatch, TheMemberReportListsEveryCombinationAndDrawsItsPoint)
     EXPECT_EQ(r.status, kExitFound) << r.err;
     const std::string html = readFile(dir + "/KZ-7.html");
     std::filesystem::remove_all(dir);
-    for (const char* cell : {"<td>COMB1</td>", "<td>3000</td>", "<td>150</td>", "<td>2200</td>", "<td>310</td>"})
+    for (const char* cell : {"<td>COMB1</td>", "<td>3000.0</td>", "<td>150.0</td>", "<td>-90.0</td>", "<td>2200.0</td>",
+                             "<td>310.0</td>", "<td>280.0</td>"})
         EXPECT_NE(html.find(cell), std::string::npos) << cell;
     const auto rows = records(r.out);
     const std::string governing = cellOf(rows, 1, "governs") == "yes" ? "COMB1" : "COMB2";
