@@ -262,20 +262,21 @@ constexpr std::string_view kCodeRuns = R"(                   Under any other cod
   of the same combination are its stations. Each member is designed under its code
   (--code, a column code, else cecs28-90) for the thinnest wall that carries every
   combination. Its inputs other than forces (d, L, materials, code, t) must be the
-  same in all its rows, else the member is refused (invalid), naming the column;
-  what its table lacks the options give (--d, --le or --l, materials ...). A
-  combination's N is its largest compression over its stations and M its largest
-  resultant sqrt(M2^2 + M3^2); with stations, the code's M1 (if it takes one) is the
-  other end's moment, positive when the two end moments point the same way (single
-  curvature) and else its negative component along the larger one; M1 = M when the
-  largest moment lies between the ends. A combination without compression (N <= 0) is
-  "outside rules": listed in outside_rules and on standard error, not designed. The
-  CSV has one record per member: member, combinations, governing_combination,
-  thickness_mm, utilisation, line, code, outcome, field, message, governing,
-  conditions, outside_rules and the governing combination's figures at the member's
-  wall; --json one object per member with these keys. With --report-dir one report
-  per member: its inputs, every combination, the N–M envelope with every
-  combination's point, then the governing combination's calculation.
+  same in all its rows (the same text, number or code), else the member is refused
+  (invalid), naming the column; what its table lacks the options give (--d, --le or
+  --l, materials ...). A combination's N is its largest compression over its stations
+  and M its largest resultant sqrt(M2^2 + M3^2); with stations, the code's M1 (if it
+  takes one) is the other end's moment, positive when the two end moments point the
+  same way (single curvature) and else its negative component along the larger one;
+  M1 = M when the largest moment lies between the ends. A combination without
+  compression (N <= 0) is "outside rules": listed in outside_rules and on standard
+  error, not designed; a member with none in compression is "no compression"
+  (status 2). The CSV has one record per member: member, combinations,
+  governing_combination, thickness_mm, utilisation, line, code, outcome, field,
+  message, governing, conditions, outside_rules and the governing combination's
+  figures at the member's wall; --json one object per member with these keys. With
+  --report-dir one report per member: its inputs, every combination, the N–M envelope
+  with every combination's point, then the governing combination's calculation.
   --member-column NAME, --combination-column NAME  the columns of the member mark and
                    the combination
   --map KEY=COLUMN,...  the table's columns by what they hold: member, combination,

@@ -109,7 +109,7 @@ std::vector<std::string> memberCells(const MemberResult& m)
 {
     const codes::CodeDesign* governing = m.design.governingDesign();
     return {m.mark,
-            std::to_string(m.loads.size()),
+            m.refused() ? std::string() : std::to_string(m.loads.size()),
             governingName(m),
             wallOf(m),
             governing ? utilisationOf(*governing) : std::string(),
@@ -172,7 +172,12 @@ void writeMemberJson(OutputBuffer& out, const MemberResult& m, bool combinations
     const codes::CodeDesign* governing = m.design.governingDesign();
     out << "{\"member\":";
     writeJsonString(out, m.mark);
-    out << ",\"line\":" << m.line << ",\"combinations\":" << m.loads.size() << ",\"governing_combination\":";
+    out << ",\"line\":" << m.line << ",\"combinations\":";
+    if (m.refused())
+        out << "null";
+    else
+        out << m.loads.size();
+    out << ",\"governing_combination\":";
     if (m.design.governing)
         writeJsonString(out, governingName(m));
     else

@@ -46,6 +46,22 @@ bool takes(const codes::RuleSet& rules, std::string_view key)
     return std::ranges::any_of(rules.inputs(), [key](const codes::InputSpec& i) { return i.key == key; });
 }
 
+// Whether two cells of a member's column give it the same input: the same text, the
+// same number ("500", "500.0"), or for the code column the same code by id or title.
+bool sameInput(std::string_view a, std::string_view b, bool code)
+{
+    if (a == b)
+        return true;
+    if (code)
+        return ruleSetCalled(a) && ruleSetCalled(a) == ruleSetCalled(b);
+    try {
+        const ParsedReal x = parseReal(a), y = parseReal(b);
+        return !a.empty() && !b.empty() && x.errorPosition == 0 && y.errorPosition == 0 && x.value == y.value;
+    } catch (const Failure&) {
+        return false;  // beyond the range of a number: the texts differ
+    }
+}
+
 // A member refused before it is designed.
 struct Refusal {
     std::string field;
@@ -118,7 +134,7 @@ private:
         if (std::optional<Refusal> refusal = malformed_ ? malformed_ : gather(m)) {
             m.loads.clear();
             m.field = std::move(refusal->field);
-            m.message = "member " + text::quotedValue(m.mark) + ": " + refusal->message;
+            m.message = m.mark.empty() ? refusal->message : "member " + text::quotedValue(m.mark) + ": " + refusal->message;
         } else {
             m.design = designMember(*m.rules, m.loads, checked_);
         }
@@ -131,6 +147,8 @@ private:
     // The member's rule set, inputs and combinations from its rows, or why it is refused.
     std::optional<Refusal> gather(MemberResult& m)
     {
+        if (m.mark.empty())
+            return Refusal{names_[columns_.member], "line " + std::to_string(m.line) + " has no member mark"};
         if (seen_.contains(m.mark))
             return Refusal{names_[columns_.member], "its rows are not together (line " + std::to_string(m.line) +
                                                         " comes after another member's rows)"};
@@ -171,7 +189,7 @@ private:
                 continue;
             const std::string_view first = trimmedCell(rows_.front().cells[i]);
             for (const MemberRow& row : rows_)
-                if (const std::string_view cell = trimmedCell(row.cells[i]); cell != first)
+                if (const std::string_view cell = trimmedCell(row.cells[i]); !sameInput(first, cell, i == columns_.inputs.code))
                     return Refusal{names_[i], "column " + text::quotedValue(names_[i]) + " is " +
                                                   text::quotedValue(first) + " on line " +
                                                   std::to_string(rows_.front().line) + " but " +

@@ -269,7 +269,7 @@ TEST_F(MemberBatch, AMappingThatNamesNothingStopsTheBatch)
 TEST_F(MemberBatch, AMemberWhoseInputsDisagreeIsRefusedAndTheOthersAreDesigned)
 {
     const CliResult r = run("构件,combination,d,concrete,n,m\n"
-                            "KZ1,A,500,C30,3000,100\nKZ1,B,500,C30,3500,50\n"
+                            "KZ1,A,500,C30,3000,100\nKZ1,B,500.0,C30,3500,50\n"  // the same number
                             "KZ2,A,500,C30,3000,100\nKZ2,B,450,C30,3500,50\n"
                             "KZ3,A,500,C30,3000,100\nKZ1,C,500,C30,3000,100\n");
     EXPECT_EQ(r.status, kExitInvalid);
