@@ -271,7 +271,8 @@ constexpr std::string_view kCodeRuns = R"(                   Under any other cod
   M1 = M when the largest moment lies between the ends. A combination without
   compression (N <= 0) is "outside rules": listed in outside_rules and on standard
   error, not designed; a member with none in compression is "no compression"
-  (status 2). The CSV has one record per member: member, combinations,
+  (status 2). A column t, else --check-t, checks every combination at that wall
+  instead (ok when all pass). The CSV has one record per member: member, combinations,
   governing_combination, thickness_mm, utilisation, line, code, outcome, field,
   message, governing, conditions, outside_rules and the governing combination's
   figures at the member's wall; --json one object per member with these keys. With

@@ -19,6 +19,8 @@ struct MemberWords {
     const char* outside;
     const char* following;
     const char* chartCaption;
+    const char* open;  // around an input's key
+    const char* close;
 };
 
 constexpr MemberWords kChinese{"构件：全部荷载组合",
@@ -28,7 +30,9 @@ constexpr MemberWords kChinese{"构件：全部荷载组合",
                                "控制验算",
                                "无轴压力，不在本规程适用范围",
                                "以下为控制荷载组合 %s 的完整计算。",
-                               "各点为全部荷载组合的设计点 (M, N)；包络线为构件壁厚下控制荷载组合的包络线。"};
+                               "各点为全部荷载组合的设计点 (M, N)；包络线为构件壁厚下控制荷载组合的包络线。",
+                               "（",
+                               "）"};
 constexpr MemberWords kEnglish{"Member: every load combination",
                                "Inputs of the member (the same in every combination)",
                                "Combination",
@@ -37,7 +41,9 @@ constexpr MemberWords kEnglish{"Member: every load combination",
                                "no axial compression, outside the rules",
                                "The full calculation of the governing combination %s follows.",
                                "The points are the design points (M, N) of every combination; the envelope is the "
-                               "governing combination's at the member's wall."};
+                               "governing combination's at the member's wall.",
+                               " (",
+                               ")"};
 
 const MemberWords& wordsFor(const report::Report& base)
 {
@@ -53,7 +59,7 @@ std::string withName(const char* pattern, const std::string& name)
 
 bool isForce(const codes::InputSpec& input) { return input.unit == "kN" || input.unit == "kN·m"; }
 
-report::ItemTable memberInputs(const codes::RuleSet& rules, const CombinationLoad& load)
+report::ItemTable memberInputs(const codes::RuleSet& rules, const CombinationLoad& load, const MemberWords& w)
 {
     report::ItemTable table;
     for (const codes::InputSpec& input : rules.inputs()) {
@@ -62,7 +68,7 @@ report::ItemTable memberInputs(const codes::RuleSet& rules, const CombinationLoa
         const std::string text = codes::givenOrDefault(rules.inputs(), load.texts, input.key);
         if (text.empty())
             continue;
-        table.rows.push_back({std::string(input.symbol) + "（" + std::string(input.key) + "）",
+        table.rows.push_back({std::string(input.symbol) + w.open + std::string(input.key) + w.close,
                               text + (input.unit.empty() ? "" : " " + std::string(input.unit))});
     }
     return table;
@@ -131,7 +137,7 @@ std::optional<report::Report> memberReport(const codes::RuleSet& rules, const Me
     report::Section section;
     section.heading = w.heading;
     section.blocks.emplace_back(report::Paragraph{w.inputs});
-    section.blocks.emplace_back(memberInputs(rules, m.loads[*m.design.governing]));
+    section.blocks.emplace_back(memberInputs(rules, m.loads[*m.design.governing], w));
     section.blocks.emplace_back(combinationTable(m, w));
     if (std::optional<report::PlotFigure> chart = combinationsChart(rules, m, w))
         section.blocks.emplace_back(std::move(*chart));

@@ -163,13 +163,13 @@ private:
         if (std::optional<Refusal> disagreement = disagreeing(*m.rules))
             return disagreement;
         const MemberRow& first = rows_.front();
-        checked_.reset();
-        if (columns_.inputs.check) {
-            const std::string_view t = trimmedCell(first.cells[*columns_.inputs.check]);
-            checked_ = thicknessToCheck(t);
-            if (checked_ && *checked_ < 0)
-                return Refusal{"t", notAThicknessToCheck(t)};
-        }
+        // A wall to check: the member's t, else --check-t's.
+        std::string_view t = columns_.inputs.check ? trimmedCell(first.cells[*columns_.inputs.check]) : std::string_view();
+        if (t.empty() && shared_.options.given[static_cast<std::size_t>(Input::t)])
+            t = shared_.options.inputs[Input::t];
+        checked_ = thicknessToCheck(t);
+        if (checked_ && *checked_ < 0)
+            return Refusal{"t", notAThicknessToCheck(t)};
         codes::InputTexts given = defaults_;
         for (std::size_t i = 0; i < columns_.inputs.keys.size(); ++i)
             if (const auto& key = columns_.inputs.keys[i]; key && !isForce(*m.rules, *key))
@@ -222,7 +222,7 @@ private:
         }
     }
 
-    // The stations of one row, or why they cannot be read.
+    // The forces of one row, a station, or why they cannot be read.
     std::optional<Refusal> stationOf(const MemberRow& row, const codes::RuleSet& rules, const codes::InputTexts& given,
                                      StationForces& s) const
     {
@@ -231,7 +231,7 @@ private:
         if (auto refusal = numberAt(row, columns_.n, n, "N", s.n))
             return refusal;
         if (shared_.options.compressionNegative)
-            s.n = -s.n;
+            s.n = s.n == 0 ? 0 : -s.n;  // no "-0" for a table's 0
         if (columns_.m2 || columns_.m3) {
             for (const auto& [column, value, what] : {std::tuple{columns_.m2, &s.m2, "M2"}, std::tuple{columns_.m3, &s.m3, "M3"}})
                 if (column)
@@ -255,8 +255,10 @@ private:
     {
         std::vector<std::vector<std::size_t>> rowsOf;  // per combination, its rows
         for (std::size_t r = 0; r < rows_.size(); ++r) {
-            const std::string name = columns_.combination ? std::string(trimmedCell(rows_[r].cells[*columns_.combination]))
-                                                          : "line " + std::to_string(rows_[r].line);
+            // A row without a combination's name is one of its own.
+            std::string name = columns_.combination ? std::string(trimmedCell(rows_[r].cells[*columns_.combination])) : "";
+            if (name.empty())
+                name = "line " + std::to_string(rows_[r].line);
             const auto known = std::ranges::find(loads, name, &CombinationLoad::name);
             if (known != loads.end()) {
                 rowsOf[static_cast<std::size_t>(known - loads.begin())].push_back(r);
