@@ -65,7 +65,8 @@ ColumnMap mapOf(const Options& options)
         text << file.rdbuf();
         ParsedMap parsed = parseColumnMap(text.str(), '\n');
         if (!parsed.error.empty())
-            throw Failure(FailureKind::UsageError, "--map-file " + text::quotedValue(*options.mapFile) + ": " + parsed.error);
+            throw Failure(FailureKind::UsageError,
+                          "--map-file " + text::quotedValue(*options.mapFile) + ": " + parsed.error);
         pairs.insert(pairs.end(), parsed.pairs.begin(), parsed.pairs.end());
     }
     if (options.memberColumn)
@@ -100,7 +101,8 @@ ParsedMap parseColumnMap(std::string_view text, char separator)
             continue;
         const std::size_t eq = pair.find('=');
         const std::string_view key = eq == std::string_view::npos ? pair : trimmed(pair.substr(0, eq));
-        const std::string_view column = eq == std::string_view::npos ? std::string_view() : trimmed(pair.substr(eq + 1));
+        const std::string_view column =
+            eq == std::string_view::npos ? std::string_view() : trimmed(pair.substr(eq + 1));
         if (eq == std::string_view::npos || key.empty() || column.empty()) {
             parsed.error = text::quotedValue(pair) + " is not KEY=COLUMN";
             return parsed;
@@ -190,8 +192,9 @@ MemberColumns memberColumnsOf(const CsvRecord& header, const Options& options)
             c.m = i;
     }
     if (c.m && (c.m2 || c.m3))
-        throw Failure(FailureKind::BatchColumnTwice, text::quotedValue(names[c.m2 ? *c.m2 : *c.m3]) +
-                                                         " (the moment is given by " + text::quotedValue(names[*c.m]) + ")");
+        throw Failure(FailureKind::BatchColumnTwice,
+                      text::quotedValue(names[c.m2 ? *c.m2 : *c.m3]) + " (the moment is given by " +
+                          text::quotedValue(names[*c.m]) + ")");
     return c;
 }
 

@@ -82,7 +82,8 @@ MemberDesign checkedMember(const codes::RuleSet& rules, std::span<const Combinat
             worst = i;
             break;
         }
-    m.governing = worst && m.designs[*worst].outcome != CodeOutcome::NotEnough ? worst : highestUtilisation(loads, m.designs);
+    m.governing =
+        worst && m.designs[*worst].outcome != CodeOutcome::NotEnough ? worst : highestUtilisation(loads, m.designs);
     m.outcome = worst ? m.designs[*worst].outcome : CodeOutcome::Enough;
     return m;
 }
@@ -110,7 +111,8 @@ MemberDesign designMember(const codes::RuleSet& rules, std::span<const Combinati
     for (std::size_t i = 0; i < loads.size(); ++i)
         if (loads[i].compressed())
             order.push_back(i);
-    std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) { return loads[a].forces.n > loads[b].forces.n; });
+    std::ranges::stable_sort(order,
+                             [&](std::size_t a, std::size_t b) { return loads[a].forces.n > loads[b].forces.n; });
     std::vector<CodeDesign> own(loads.size(), outsideRules());
     std::vector<std::int32_t> checkedAt(loads.size(), 0);  // the wall of designs[i] when it is a check
     std::int32_t thickest = 0;

@@ -78,7 +78,8 @@ report::ItemTable memberInputs(const codes::RuleSet& rules, const CombinationLoa
 // takes it.
 report::Table combinationTable(const MemberResult& m, const MemberWords& w)
 {
-    const bool endMoments = std::ranges::any_of(m.loads, [](const CombinationLoad& l) { return l.forces.m1.has_value(); });
+    const bool endMoments =
+        std::ranges::any_of(m.loads, [](const CombinationLoad& l) { return l.forces.m1.has_value(); });
     report::Table table;
     table.header = {w.combination, "N (kN)", "M (kN·m)"};
     if (endMoments)
@@ -87,8 +88,8 @@ report::Table combinationTable(const MemberResult& m, const MemberWords& w)
     for (std::size_t i = 0; i < m.loads.size(); ++i) {
         const CombinationLoad& load = m.loads[i];
         const codes::CodeDesign& d = m.design.designs[i];
-        std::vector<std::string> row = {load.name + (m.design.governing == i ? " *" : ""), formatFixed(load.forces.n, 1),
-                                        formatFixed(load.forces.m, 1)};
+        std::vector<std::string> row = {load.name + (m.design.governing == i ? " *" : ""),
+                                        formatFixed(load.forces.n, 1), formatFixed(load.forces.m, 1)};
         if (endMoments)
             row.push_back(load.forces.m1 ? formatFixed(*load.forces.m1, 1) : std::string("—"));
         row.push_back(load.compressed() && d.utilisation ? formatFixed(*d.utilisation, 4) : std::string("—"));

@@ -94,7 +94,8 @@ public:
             written = finishMember();
         if (rows_.empty())
             mark_ = mark;
-        rows_.push_back({record.line, {record.fields.begin(), record.fields.begin() + static_cast<std::ptrdiff_t>(record.count)}});
+        rows_.push_back(
+            {record.line, {record.fields.begin(), record.fields.begin() + static_cast<std::ptrdiff_t>(record.count)}});
         return written;
     }
 
@@ -134,7 +135,8 @@ private:
         if (std::optional<Refusal> refusal = malformed_ ? malformed_ : gather(m)) {
             m.loads.clear();
             m.field = std::move(refusal->field);
-            m.message = m.mark.empty() ? refusal->message : "member " + text::quotedValue(m.mark) + ": " + refusal->message;
+            m.message =
+                m.mark.empty() ? refusal->message : "member " + text::quotedValue(m.mark) + ": " + refusal->message;
         } else {
             m.design = designMember(*m.rules, m.loads, checked_);
         }
@@ -164,7 +166,8 @@ private:
             return disagreement;
         const MemberRow& first = rows_.front();
         // A wall to check: the member's t, else --check-t's.
-        std::string_view t = columns_.inputs.check ? trimmedCell(first.cells[*columns_.inputs.check]) : std::string_view();
+        std::string_view t =
+            columns_.inputs.check ? trimmedCell(first.cells[*columns_.inputs.check]) : std::string_view();
         if (t.empty() && shared_.options.given[static_cast<std::size_t>(Input::t)])
             t = shared_.options.inputs[Input::t];
         checked_ = thicknessToCheck(t);
@@ -189,7 +192,8 @@ private:
                 continue;
             const std::string_view first = trimmedCell(rows_.front().cells[i]);
             for (const MemberRow& row : rows_)
-                if (const std::string_view cell = trimmedCell(row.cells[i]); !sameInput(first, cell, i == columns_.inputs.code))
+                if (const std::string_view cell = trimmedCell(row.cells[i]);
+                    !sameInput(first, cell, i == columns_.inputs.code))
                     return Refusal{names_[i], "column " + text::quotedValue(names_[i]) + " is " +
                                                   text::quotedValue(first) + " on line " +
                                                   std::to_string(rows_.front().line) + " but " +
@@ -200,8 +204,8 @@ private:
 
     // A number of the table (a force or a station), or why not. An empty force cell
     // takes the command line's text, or the input's default.
-    std::optional<Refusal> numberAt(const MemberRow& row, std::optional<std::size_t> column, const std::string& fallback,
-                                    std::string_view what, long double& value) const
+    std::optional<Refusal> numberAt(const MemberRow& row, std::optional<std::size_t> column,
+                                    const std::string& fallback, std::string_view what, long double& value) const
     {
         std::string_view text = column ? trimmedCell(row.cells[*column]) : std::string_view();
         if (text.empty())
@@ -233,7 +237,8 @@ private:
         if (shared_.options.compressionNegative)
             s.n = s.n == 0 ? 0 : -s.n;  // no "-0" for a table's 0
         if (columns_.m2 || columns_.m3) {
-            for (const auto& [column, value, what] : {std::tuple{columns_.m2, &s.m2, "M2"}, std::tuple{columns_.m3, &s.m3, "M3"}})
+            for (const auto& [column, value, what] :
+                 {std::tuple{columns_.m2, &s.m2, "M2"}, std::tuple{columns_.m3, &s.m3, "M3"}})
                 if (column)
                     if (auto refusal = numberAt(row, column, "0", what, *value))
                         return refusal;
@@ -256,7 +261,8 @@ private:
         std::vector<std::vector<std::size_t>> rowsOf;  // per combination, its rows
         for (std::size_t r = 0; r < rows_.size(); ++r) {
             // A row without a combination's name is one of its own.
-            std::string name = columns_.combination ? std::string(trimmedCell(rows_[r].cells[*columns_.combination])) : "";
+            std::string name =
+                columns_.combination ? std::string(trimmedCell(rows_[r].cells[*columns_.combination])) : "";
             if (name.empty())
                 name = "line " + std::to_string(rows_[r].line);
             const auto known = std::ranges::find(loads, name, &CombinationLoad::name);
@@ -339,8 +345,9 @@ private:
         }
         for (const CombinationLoad& load : m.loads)
             if (!load.compressed())
-                writeRowDiagnostic(shared_.errors, load.line, "member " + text::quotedValue(m.mark) + ": combination " +
-                                                                  text::quotedValue(load.name) + ": " + outsideRulesText(load));
+                writeRowDiagnostic(shared_.errors, load.line,
+                                   "member " + text::quotedValue(m.mark) + ": combination " +
+                                       text::quotedValue(load.name) + ": " + outsideRulesText(load));
         if (!m.design.outcome) {
             shared_.raise(kExitInvalid);
             shared_.summary.countNamed(kNoCompression);

@@ -228,7 +228,8 @@ TEST_F(MemberBatch, ATableMappedAndSignedLikeTheProgramsOwnColumnsGivesTheSameMe
     const std::string mapFile = path_ + ".map";
     std::ofstream(mapFile) << "# the export's names\nmember = Frame\ncombination=case\n\nN=P\nM2=M2\nm3=M3\n";
     const CliResult a = run(own);
-    const CliResult b = run(exported, {"--map", "member=Frame,combination=Case,N=P,M2=M2,M3=M3", "--compression", "negative"});
+    const CliResult b =
+        run(exported, {"--map", "member=Frame,combination=Case,N=P,M2=M2,M3=M3", "--compression", "negative"});
     const CliResult c = run(exported, {"--map-file", mapFile, "--compression", "negative"});
     std::remove(mapFile.c_str());
     EXPECT_EQ(a.status, kExitFound);
@@ -252,7 +253,8 @@ TEST_F(MemberBatch, AMappingThatNamesNothingStopsTheBatch)
          "valdrin-cli: --map: unknown key 'thrust' (member, combination, station, N, M, M2, M3 or an input of a "
          "code) (see --help)\n"},
         {{"--map", "N"}, "valdrin-cli: --map: 'N' is not KEY=COLUMN (see --help)\n"},
-        {{"--member-column", "Pier"}, "valdrin-cli: the batch has no column 'Pier' that --member-column names for member\n"},
+        {{"--member-column", "Pier"},
+         "valdrin-cli: the batch has no column 'Pier' that --member-column names for member\n"},
         {{"--compression", "down"}, "valdrin-cli: --compression needs negative or positive, not 'down' (see --help)\n"},
     };
     for (const Case& c : cases) {
@@ -316,7 +318,8 @@ TEST_F(MemberBatch, TheMemberReportListsEveryCombinationAndDrawsItsPoint)
     const CliResult r = run("member,combination,station,n,m2,m3\n"
                             "KZ-7,COMB1,0,3000,150,0\nKZ-7,COMB1,4.5,2990,-90,0\n"
                             "KZ-7,COMB2,0,2200,0,310\nKZ-7,COMB2,4.5,2190,0,280\n",
-                            {"--code", "gb50936-2014", "--report-dir", dir, "--report-format", "html", "--combinations"});
+                            {"--code", "gb50936-2014", "--report-dir", dir, "--report-format", "html",
+                             "--combinations"});
     EXPECT_EQ(r.status, kExitFound) << r.err;
     const std::string html = readFile(dir + "/KZ-7.html");
     std::filesystem::remove_all(dir);

@@ -19,7 +19,8 @@ namespace {
 // m: curve 0 falls from 2 to 3 mm, as a strength that steps down with the wall does.
 class TwoCurves final : public codes::RuleSet {
 public:
-    static constexpr std::array<std::array<long double, 6>, 2> kCapacity = {{{5, 20, 15, 30, 40, 50}, {5, 10, 25, 30, 40, 50}}};
+    static constexpr std::array<std::array<long double, 6>, 2> kCapacity =
+        {{{5, 20, 15, 30, 40, 50}, {5, 10, 25, 30, 40, 50}}};
 
     std::string_view id() const override { return "two-curves"; }
     std::string_view title() const override { return "Two curves"; }
@@ -53,7 +54,8 @@ public:
     std::string envelopeSvg(const codes::CodeDesign&) const override { throw Failure(FailureKind::NoDesignToReport); }
 
 private:
-    static constexpr codes::InputSpec kInputs[] = {{"n", "N", "kN", "axial force", ""}, {"m", "M", "kN·m", "curve", "0"}};
+    static constexpr codes::InputSpec kInputs[] =
+        {{"n", "N", "kN", "axial force", ""}, {"m", "M", "kN·m", "curve", "0"}};
 };
 
 CombinationLoad load(std::string name, double n, int curve)
@@ -85,7 +87,8 @@ TEST(MemberDesign, TheWallIsTheFirstThatCarriesEveryCombinationNotTheThickestOwn
         std::optional<codes::CodeOutcome> outcome;
         std::size_t governing;
     } cases[] = {
-        {"no wall carries one", {load("B", 18, 0), load("heavy", 60, 1)}, std::nullopt, codes::CodeOutcome::Insufficient, 1},
+        {"no wall carries one", {load("B", 18, 0), load("heavy", 60, 1)}, std::nullopt,
+         codes::CodeOutcome::Insufficient, 1},
         {"a checked wall one fails", {load("B", 18, 0), load("A", 22, 1)}, 3, codes::CodeOutcome::NotEnough, 0},
         {"a checked wall both carry", {load("B", 18, 0), load("A", 22, 1)}, 4, codes::CodeOutcome::Enough, 1},
         {"no compression", {load("uplift", -5, 0), load("none", 0, 1)}, std::nullopt, std::nullopt, 0},
