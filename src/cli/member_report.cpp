@@ -9,7 +9,7 @@ namespace valdrin::cli {
 
 namespace {
 
-// The words of the member's part of the report, in the language of its code's report.
+// The words of the member's own section of the report, in the language of its code's report.
 struct MemberWords {
     const char* heading;
     const char* inputs;
