@@ -127,11 +127,12 @@ void BM_CombinationsOneByOne(benchmark::State& state)
     perCombination(state, members);
 }
 
-BENCHMARK(BM_CombinationsOneByOne)->Arg(1000)->Unit(benchmark::kMillisecond);
-// Arguments: members, and 1 for --combinations.
-BENCHMARK(BM_MemberBatch)->Args({1000, 0})->Unit(benchmark::kMillisecond);
+// Arguments: members, and 1 for --combinations. The largest first, so that their memory
+// is measured in a fresh process.
 BENCHMARK(BM_MemberBatch)->Args({10000, 1})->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemberBatch)->Args({10000, 0})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemberBatch)->Args({1000, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CombinationsOneByOne)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
