@@ -111,10 +111,17 @@ std::optional<report::PlotFigure> combinationsChart(const codes::RuleSet& rules,
     }
     if (!figure)
         return std::nullopt;
+    // Every point is ringed; beyond a few, only the governing one is named, so that the
+    // names stay legible (the table names them all).
+    constexpr std::size_t kMostNamed = 10;
+    const auto compressed = static_cast<std::size_t>(std::ranges::count_if(m.loads, &CombinationLoad::compressed));
     figure->highlighted.clear();
-    for (const CombinationLoad& load : m.loads)
+    for (std::size_t i = 0; i < m.loads.size(); ++i) {
+        const CombinationLoad& load = m.loads[i];
         if (load.compressed())
-            figure->highlighted.push_back({load.forces.m, load.forces.n, load.name});
+            figure->highlighted.push_back({load.forces.m, load.forces.n,
+                                           compressed <= kMostNamed || m.design.governing == i ? load.name : ""});
+    }
     figure->caption = w.chartCaption;
     return figure;
 }
