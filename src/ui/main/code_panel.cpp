@@ -105,8 +105,8 @@ struct InputRow {
     QLabel* unit = nullptr;
 };
 
-// Puts the code label and the inputs into the grid, perLine inputs to a line.
-void layOut(QGridLayout* grid, QLabel* codeLabel, const std::vector<InputRow>& rows, int perLine)
+// Puts the inputs into the grid, perLine inputs to a line.
+void layOut(QGridLayout* grid, const std::vector<InputRow>& rows, int perLine)
 {
     while (grid->count() > 0)
         delete grid->takeAt(0);
@@ -115,9 +115,8 @@ void layOut(QGridLayout* grid, QLabel* codeLabel, const std::vector<InputRow>& r
     // A gap between the inputs of a line.
     for (int i = 1; i < perLine; ++i)
         grid->setColumnMinimumWidth(i * (kCellsPerInput + 1) - 1, 12);
-    grid->addWidget(codeLabel, 0, 0, 1, perLine * (kCellsPerInput + 1));
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const int row = 1 + static_cast<int>(i) / perLine;
+        const int row = static_cast<int>(i) / perLine;
         const int column = (static_cast<int>(i) % perLine) * (kCellsPerInput + 1);
         if (!rows[i].caption) {
             grid->addWidget(rows[i].control, row, column, 1, kCellsPerInput);
@@ -146,8 +145,6 @@ CodePanel buildCodePanel(QWidget* window, const codes::RuleSet& rules, int top, 
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(4);
 
-    p.codeLabel = new QLabel(QStringLiteral("规范：") + qText(rules.title()), p.panel);
-    p.codeLabel->setObjectName(QStringLiteral("CodeLabel"));
     std::vector<InputRow> rows;
     for (const codes::InputSpec& input : rules.inputs()) {
         if (isWindowField(input.key))
@@ -169,9 +166,9 @@ CodePanel buildCodePanel(QWidget* window, const codes::RuleSet& rules, int top, 
 
     // Two inputs to a line where they fit in the window's width, else one.
     const int width = window->width() - 2 * 12;
-    layOut(grid, p.codeLabel, rows, kPerLine);
+    layOut(grid, rows, kPerLine);
     if (p.panel->minimumSizeHint().width() > width)
-        layOut(grid, p.codeLabel, rows, 1);
+        layOut(grid, rows, 1);
     p.panel->setGeometry(12, top, width, p.panel->sizeHint().height());
     p.panel->hide();
 

@@ -7,8 +7,7 @@
 // window's DEdit, NEdit and MEdit under every code.
 //
 // Object names follow the input key: "l" LEdit, "mu" MuEdit, "m1" M1Edit, "phi-t"
-// PhiTEdit, "sway" SwayCheck, "steel" SteelBox; the panel is CodePanel, its first
-// line (规范：<title>) CodeLabel.
+// PhiTEdit, "sway" SwayCheck, "steel" SteelBox; the panel is CodePanel.
 
 #include <string>
 #include <string_view>
@@ -29,7 +28,6 @@ bool isWindowField(std::string_view key);
 struct CodePanel {
     const codes::RuleSet* rules = nullptr;
     QFrame* panel = nullptr;
-    QLabel* codeLabel = nullptr;
     std::vector<std::pair<std::string, QWidget*>> controls;  // by input key, in the code's order
 
     // The panel's texts by input key (a switch: "1" or "0").

@@ -1,6 +1,9 @@
 #include "main_window.h"
 
+#include <QAction>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,14 +29,16 @@ namespace valdrin::ui {
 MainWindow::MainWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      controls_(buildMainWindowControls(this)),
+      head_((useFormFont(this), buildWindowHead(this, kWindowWidth))),
+      controls_(buildMainWindowControls(this, head_.formTop)),
       resultsPresenter_(&showResultsDialog)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Valdrin计算器"));
     useWindowPalette(this);
-    // Fixed client area; QDialog centres a parentless dialog on the screen when shown.
-    setFixedSize(kWindowWidth, kWindowHeight);
+    // Fixed client area, the form's and the head's; QDialog centres a parentless dialog on
+    // the screen when shown.
+    setFixedSize(kWindowWidth, head_.formTop + kWindowHeight);
 
     connect(controls_.concreteBox, &SelectionBox::changed, this, &MainWindow::onConcreteChanged);
     connect(controls_.steelBox, &SelectionBox::changed, this, &MainWindow::onSteelChanged);
@@ -41,11 +46,19 @@ MainWindow::MainWindow(QWidget* parent)
     connect(controls_.aboutButton, &QPushButton::clicked, this, &MainWindow::onAbout);
     connect(controls_.exitButton, &QPushButton::clicked, this, &MainWindow::onExit);
     connect(controls_.moreButton, &QPushButton::clicked, this, &MainWindow::onMore);
-    // The report of what "更多..." would show, from the right-click menu and its keys.
-    new ReportActions(this, [this](const report::ReportHeader& header) { return currentReport(header); });
-    // The code choice follows the report entries in that menu.
+    // The report of what "更多..." would show, from the menu bar, the right-click menu and
+    // their keys.
+    auto* reports = new ReportActions(this, [this](const report::ReportHeader& header) { return currentReport(header); });
+    head_.fileMenu->insertActions(head_.exitEntry, reports->reportEntries());
+    head_.fileMenu->insertSeparator(head_.exitEntry);
+    connect(head_.exitEntry, &QAction::triggered, this, &MainWindow::onExit);
+    connect(head_.aboutEntry, &QAction::triggered, this, &MainWindow::onAbout);
+    // The code choice, in the menu bar and after the report entries in the right-click menu.
     const codes::RuleSet& remembered = rememberedCode();
-    connect(new CodeMenu(this, remembered), &CodeMenu::chosen, this, &MainWindow::onCodeChosen);
+    codeMenu_ = new CodeMenu(this, remembered);
+    head_.menuBar->insertMenu(head_.helpMenu->menuAction(), codeMenu_->menu());
+    connect(codeMenu_, &CodeMenu::chosen, this, &MainWindow::onCodeChosen);
+    head_.codeLine->setText(codeLineText(remembered));
     // "计  算" is the default button: Enter anywhere but on another button presses it.
     controls_.calculateButton->setDefault(true);
     selectFirstEntries();
@@ -139,8 +152,7 @@ void MainWindow::onMore()
             return resultsPresenter_(this, design_.resultsState());
         if (!codeDesign_)
             throw Failure(FailureKind::NoDesignToReport);
-        const std::string_view title = code_->title();
-        showCodeFiguresDialog(this, QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())), *codeDesign_);
+        showCodeFiguresDialog(this, codeTitle(*code_), *codeDesign_);
     });
 }
 
@@ -156,7 +168,7 @@ report::Report MainWindow::currentReport(const report::ReportHeader& header) con
 void MainWindow::showThickness(const QString& text)
 {
     controls_.thicknessDisplay->setText(text);
-    const QString name = thicknessDisplayName(text);
+    const QString name = thicknessDisplayName(text, codeTitle(*code_));
     controls_.thicknessDisplay->setAccessibleName(name);
     controls_.thicknessDisplay->announce();
 }

@@ -51,10 +51,11 @@ void MainWindow::applyCode(const codes::RuleSet& code)
     }
     const bool original = originalForm();
     if (!original)
-        codePanel_ = buildCodePanel(this, code, kWindowHeight, controls_.moreButton);
+        codePanel_ = buildCodePanel(this, code, head_.formTop + kWindowHeight, controls_.moreButton);
     if (codePanel_)
         codePanel_->panel->show();
-    setFixedSize(kWindowWidth, original ? kWindowHeight : codePanel_->panel->geometry().bottom() + 1 + kBottomMargin);
+    setFixedSize(kWindowWidth,
+                 original ? head_.formTop + kWindowHeight : codePanel_->panel->geometry().bottom() + 1 + kBottomMargin);
 
     // Another code takes its own length and materials from its panel.
     controls_.lengthEdit->setEnabled(original);
@@ -66,7 +67,9 @@ void MainWindow::applyCode(const codes::RuleSet& code)
 
     // A thickness of the other code is no answer under this one.
     controls_.thicknessDisplay->setText(QStringLiteral("  mm"));
-    controls_.thicknessDisplay->setAccessibleName(thicknessDisplayName(controls_.thicknessDisplay->text()));
+    controls_.thicknessDisplay->setAccessibleName(thicknessDisplayName(controls_.thicknessDisplay->text(), {}));
+    head_.codeLine->setText(codeLineText(code));
+    codeMenu_->check(code);
     QWidget* first = codePanel_ ? codePanel_->first() : nullptr;
     (first ? first : controls_.lengthEdit)->setFocus(Qt::OtherFocusReason);
 }

@@ -67,14 +67,20 @@ struct MainWindowControls {
     QList<QWidget*> steelCustomGroup;
 };
 
-// Creates every control as a child of window, with its object name, place, text, font,
-// colour and initial enabled state, in the window's tab order. The boxes are filled
-// but have no entry selected yet.
-MainWindowControls buildMainWindowControls(QWidget* window);
+// The window's base font, 宋体 at 14 px.
+void useFormFont(QWidget* window);
 
-// The accessible name of the thickness display showing shown: "钢管厚度 44mm", or
-// "钢管厚度" while it shows no thickness.
-QString thicknessDisplayName(const QString& shown);
+// Creates every control as a child of window, with its object name, place (the form's
+// own, moved down by top), text, font, colour and initial enabled state, in the
+// window's tab order. The boxes are filled but have no entry selected yet.
+MainWindowControls buildMainWindowControls(QWidget* window, int top);
+
+// The window's original tab order: LeEdit, DEdit, CCom, ... "退  出", "更多...".
+void setOriginalTabOrder(const MainWindowControls& c);
+
+// The accessible name of the thickness display showing shown under the code titled
+// code: "钢管厚度 44mm（CECS 28:90）", or "钢管厚度" while it shows no thickness.
+QString thicknessDisplayName(const QString& shown, const QString& code);
 
 // Enables or disables every widget of a group.
 void setAllEnabled(const QList<QWidget*>& widgets, bool enabled);

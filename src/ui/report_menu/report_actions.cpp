@@ -85,11 +85,12 @@ ReportActions::ReportActions(QWidget* window, RecordSource source, Copy copy)
 ReportActions::ReportActions(QWidget* window, ReportSource source)
     : QObject(window), window_(window), reportSource_(std::move(source))
 {
-    connect(addAction(window, "导出计算书...", QKeySequence::Save), &QAction::triggered, this,
-            &ReportActions::exportReport);
-    connect(addAction(window, "打印预览...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)), &QAction::triggered, this,
-            &ReportActions::preview);
-    connect(addAction(window, "打印...", QKeySequence::Print), &QAction::triggered, this, &ReportActions::print);
+    entries_ = {addAction(window, "导出计算书...", QKeySequence::Save),
+                addAction(window, "打印预览...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)),
+                addAction(window, "打印...", QKeySequence::Print)};
+    connect(entries_[0], &QAction::triggered, this, &ReportActions::exportReport);
+    connect(entries_[1], &QAction::triggered, this, &ReportActions::preview);
+    connect(entries_[2], &QAction::triggered, this, &ReportActions::print);
     window->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 

@@ -7,6 +7,7 @@
 // not be repaired is exported all the same, and a warning box says that copying its
 // text may give wrong characters.
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -17,6 +18,7 @@
 #include "report/report.h"
 #include "report/report_header.h"
 
+class QAction;
 class QWidget;
 
 namespace valdrin::ui {
@@ -46,6 +48,10 @@ public:
     using FilingAsker = std::function<std::optional<Filing>(QWidget* owner, const Filing& remembered)>;
     static void setFilingAsker(FilingAsker asker);
 
+    // The report entries ("导出计算书...", "打印预览...", "打印..."), for a menu bar to show
+    // as well.
+    QList<QAction*> reportEntries() const { return entries_; }
+
 private:
     void copyLines();
     void exportReport();
@@ -57,6 +63,7 @@ private:
     QWidget* window_;
     RecordSource source_;  // set when Copy is offered
     ReportSource reportSource_;
+    QList<QAction*> entries_;
 };
 
 }  // namespace valdrin::ui

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
+#include "codes/rule_set.h"
 #include "fonts/fonts.h"
 #include "ui/common/placement.h"
 #include "ui/common/screen_reader.h"
@@ -71,6 +72,9 @@ ResultsDialog::ResultsDialog(QWidget* owner)
 {
     setObjectName(QStringLiteral("OKBottomDlg"));
     setWindowTitle(QStringLiteral("计算结果"));
+    // The caption stays the form's own; screen readers hear which code the lines are of.
+    const std::string_view code = codes::defaultRuleSet().title();
+    setAccessibleDescription(QStringLiteral("规范：") + QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size())));
     useWindowPalette(this);
     setFont(fonts::songFont(14));
     setFixedSize(313, 216);
