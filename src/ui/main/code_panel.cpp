@@ -7,11 +7,14 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "selection_box.h"
+
 namespace valdrin::ui {
 
 namespace {
 
-constexpr std::string_view kWindowFields[] = {"d", "n", "m"};
+// The window's own fields by key, with the unit each is in.
+constexpr std::pair<std::string_view, std::string_view> kWindowFields[] = {{"d", "mm"}, {"n", "kN"}, {"m", "kN·m"}};
 // Inputs per line of the panel: two, each a label, its control and its unit.
 constexpr int kPerLine = 2;
 constexpr int kCellsPerInput = 3;
@@ -52,11 +55,13 @@ QWidget* controlFor(const codes::InputSpec& input)
         return check;
     }
     if (!input.choices.empty()) {
-        auto* box = new QComboBox;
+        auto* box = new SelectionBox;
         box->setObjectName(objectStem(input.key) + QStringLiteral("Box"));
         for (std::string_view choice : input.choices)
             box->addItem(qText(choice));
-        box->setCurrentText(qText(input.defaultText));
+        box->setCurrentIndex(box->findText(qText(input.defaultText)));
+        if (box->currentIndex() < 0)
+            box->setEditText(qText(input.defaultText));
         return box;
     }
     auto* edit = new QLineEdit(qText(input.defaultText));
@@ -67,7 +72,10 @@ QWidget* controlFor(const codes::InputSpec& input)
 
 }  // namespace
 
-bool isWindowField(std::string_view key) { return std::ranges::find(kWindowFields, key) != std::end(kWindowFields); }
+bool readFromWindowField(const codes::InputSpec& input)
+{
+    return std::ranges::find(kWindowFields, std::pair(input.key, input.unit)) != std::end(kWindowFields);
+}
 
 codes::InputTexts CodePanel::texts() const
 {
@@ -142,18 +150,21 @@ CodePanel buildCodePanel(QWidget* window, const codes::RuleSet& rules, int top, 
     p.panel->setLineWidth(1);
     auto* grid = new QGridLayout(p.panel);
     grid->setContentsMargins(8, 6, 8, 6);
-    grid->setHorizontalSpacing(4);
+    grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(4);
 
     std::vector<InputRow> rows;
     for (const codes::InputSpec& input : rules.inputs()) {
-        if (isWindowField(input.key))
+        if (readFromWindowField(input))
             continue;
         InputRow row;
         row.control = controlFor(input);
         row.control->setParent(p.panel);
         row.control->setToolTip(qText(input.meaning));
         row.control->setAccessibleName(spokenName(input));
+        // The text inside a box is what has the focus; it is named alike, not by its entry.
+        if (auto* box = qobject_cast<QComboBox*>(row.control))
+            box->lineEdit()->setAccessibleName(spokenName(input));
         if (!input.flag) {
             row.caption = new QLabel(qText(input.symbol), p.panel);
             row.caption->setBuddy(row.control);

@@ -188,22 +188,25 @@ MainWindowControls buildMainWindowControls(QWidget* window, int top)
     const auto at = [top](int left, int y, int width, int height) { return QRect(left, top + y, width, height); };
 
     QFrame* geometry = addPanel(window, "Panel6", at(12, 11, 165, 64));
-    addLabel(geometry, "Label9", "钢管外径d", {8, 14});
+    c.geometryPanel = geometry;
+    c.diameterLabels << addLabel(geometry, "Label9", "钢管外径d", {8, 14});
     c.diameterEdit = addEdit(geometry, "DEdit", {80, 9, 40, 22}, "500");
-    addUnit(geometry, "Label11", "mm", {124, 13});
-    addLabel(geometry, "Label15", "等效长度Le", {8, 37});
+    c.diameterLabels << addUnit(geometry, "Label11", "mm", {124, 13});
+    c.lengthLabels << addLabel(geometry, "Label15", "等效长度Le", {8, 37});
     c.lengthEdit = addEdit(geometry, "LeEdit", {80, 32, 40, 22}, "4.5");
-    addUnit(geometry, "Label17", "m", {124, 36});
+    c.lengthLabels << addUnit(geometry, "Label17", "m", {124, 36});
 
     QFrame* loads = addPanel(window, "Panel1", at(182, 11, 165, 64));
-    addLabel(loads, "Label7", "轴向压力N", {8, 14});
+    c.loadsPanel = loads;
+    c.forceLabels << addLabel(loads, "Label7", "轴向压力N", {8, 14});
     c.forceEdit = addEdit(loads, "NEdit", {78, 9, 40, 22}, "5000");
-    addUnit(loads, "Label8", "kN", {122, 12});
-    addLabel(loads, "Label5", "弯  矩M", {8, 37});
+    c.forceLabels << addUnit(loads, "Label8", "kN", {122, 12});
+    c.momentLabels << addLabel(loads, "Label5", "弯  矩M", {8, 37});
     c.momentEdit = addEdit(loads, "MEdit", {77, 32, 40, 22}, "1000");
-    addUnit(loads, "Label6", "kN.m", {122, 36});
+    c.momentLabels << addUnit(loads, "Label6", "kN.m", {122, 36});
 
-    QFrame* concrete = addPanel(window, "Panel9", at(12, 83, 165, 95));
+    QFrame* concrete = addPanel(window, "Panel9", at(12, kMaterialsTop, 165, 95));
+    c.concretePanel = concrete;
     QLabel* concreteLabel = addLabel(concrete, "Label79", "砼强度等级:", {11, 12});
     c.concreteBox = addBox(concrete, "CCom", {91, 7, 64, 22}, concreteList());
     concreteLabel->setBuddy(c.concreteBox);  // screen readers on Linux name a box by its label
@@ -219,7 +222,8 @@ MainWindowControls buildMainWindowControls(QWidget* window, int top)
     c.concreteCustomGroup = {fc,     fcUnit,   fcSquare, c.concreteStrengthEdit, ec,
                              ecUnit, ecSquare, ecPower,  c.concreteModulusEdit};
 
-    QFrame* steel = addPanel(window, "Panel8", at(182, 83, 165, 95));
+    QFrame* steel = addPanel(window, "Panel8", at(182, kMaterialsTop, 165, 95));
+    c.steelPanel = steel;
     QLabel* steelLabel = addLabel(steel, "Label4", "钢材:", {8, 12});
     c.steelBox = addBox(steel, "SteelCom", {44, 7, 110, 22}, steelList());
     steelLabel->setBuddy(c.steelBox);
@@ -235,7 +239,8 @@ MainWindowControls buildMainWindowControls(QWidget* window, int top)
     c.steelCustomGroup = {fa,     faUnit,  faSquare,            ea, eaUnit,
                           eaSquare, eaPower, c.steelStrengthEdit, c.steelModulusEdit};
 
-    QFrame* result = addPanel(window, "Panel2", at(12, 185, 249, 31));
+    QFrame* result = addPanel(window, "Panel2", at(12, kResultTop, 249, 31));
+    c.resultPanel = result;
     // The display's accessible name carries this caption, so screen readers skip it.
     placeLabel(new DecorativeLabel(QStringLiteral("钢管厚度:"), result), "Label23", {10, 9}, fonts::songFont(kBasePixels));
     c.thicknessDisplay = new LiveLabel(QStringLiteral("  mm"), result);
@@ -245,7 +250,7 @@ MainWindowControls buildMainWindowControls(QWidget* window, int top)
     QLabel* display = c.thicknessDisplay;
     display->resize(result->contentsRect().right() + 1 - display->x(), display->height());
 
-    c.moreButton = addButton(window, "Button4", "更多...", at(269, 185, 75, 30));
+    c.moreButton = addButton(window, "Button4", "更多...", at(269, kResultTop, 75, 30));
     c.calculateButton = addButton(window, "Button1", "计  算", at(44, 226, 75, 25));
     c.aboutButton = addButton(window, "Button2", "关  于", at(142, 226, 75, 25));
     c.exitButton = addButton(window, "Button3", "退  出", at(239, 226, 75, 25));

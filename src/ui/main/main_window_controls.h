@@ -65,7 +65,23 @@ struct MainWindowControls {
     // is the selected entry of their box.
     QList<QWidget*> concreteCustomGroup;
     QList<QWidget*> steelCustomGroup;
+    // The caption and unit labels of the four fields.
+    QList<QWidget*> diameterLabels;
+    QList<QWidget*> lengthLabels;
+    QList<QWidget*> forceLabels;
+    QList<QWidget*> momentLabels;
+    // The raised panels: geometry, loads, concrete, steel, and the thickness display's.
+    QWidget* geometryPanel = nullptr;
+    QWidget* loadsPanel = nullptr;
+    QWidget* concretePanel = nullptr;
+    QWidget* steelPanel = nullptr;
+    QWidget* resultPanel = nullptr;
 };
+
+// The form's own top edges (below the window's head) of the material panels' row and of
+// the thickness display's row, the rows a code's panel and the results follow.
+inline constexpr int kMaterialsTop = 83;
+inline constexpr int kResultTop = 185;
 
 // The window's base font, 宋体 at 14 px.
 void useFormFont(QWidget* window);
