@@ -152,7 +152,7 @@ void MainWindow::onMore()
             return resultsPresenter_(this, design_.resultsState());
         if (!codeDesign_)
             throw Failure(FailureKind::NoDesignToReport);
-        showCodeFiguresDialog(this, codeTitle(*code_), *codeDesign_);
+        showCodeFiguresDialog(this, *code_, *codeDesign_);
     });
 }
 

@@ -40,6 +40,10 @@ ReportActions::FilingAsker& filingAsker()
     return asker;
 }
 
+// What printing and the preview file a report under: the project last given, and no
+// member, which belongs to the column an export was asked for.
+Filing onPaper() { return {rememberedFiling().project, {}}; }
+
 QString proposedName(const report::Report& report)
 {
     const QString what = report.found ? QStringLiteral("t%1mm").arg(report.thickness) : QStringLiteral("截面不够");
@@ -72,14 +76,29 @@ QAction* addAction(QWidget* window, const char* text, const QKeySequence& keys)
 ReportActions::ReportActions(QWidget* window, RecordSource source, Copy copy)
     : ReportActions(window, [source](const report::ReportHeader& header) { return report::buildReport(source(), header); })
 {
-    if (copy == Copy::Offered) {
-        source_ = std::move(source);
-        QAction* copyAction = addAction(window, "复制", QKeySequence::Copy);
-        // Copy heads the menu, before the report entries.
-        window->removeAction(copyAction);
-        window->insertAction(window->actions().value(0), copyAction);
-        connect(copyAction, &QAction::triggered, this, &ReportActions::copyLines);
-    }
+    if (copy == Copy::Offered)
+        offerCopy([source] {
+            QStringList lines;
+            for (const ResultLine& line : resultLines(source()))
+                lines << QString::fromStdString(withGreek(line));
+            return lines;
+        });
+}
+
+ReportActions::ReportActions(QWidget* window, ReportSource source, LinesSource lines)
+    : ReportActions(window, std::move(source))
+{
+    offerCopy(std::move(lines));
+}
+
+void ReportActions::offerCopy(LinesSource lines)
+{
+    lines_ = std::move(lines);
+    QAction* copyAction = addAction(window_, "复制", QKeySequence::Copy);
+    // Copy heads the menu, before the report entries.
+    window_->removeAction(copyAction);
+    window_->insertAction(window_->actions().value(0), copyAction);
+    connect(copyAction, &QAction::triggered, this, &ReportActions::copyLines);
 }
 
 ReportActions::ReportActions(QWidget* window, ReportSource source)
@@ -105,12 +124,7 @@ report::Report ReportActions::reportFor(const Filing& filing) const
 
 void ReportActions::copyLines()
 {
-    guarded([this] {
-        QStringList lines;
-        for (const ResultLine& line : resultLines(source_()))
-            lines << QString::fromStdString(withGreek(line));
-        QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
-    });
+    guarded([this] { QGuiApplication::clipboard()->setText(lines_().join(QLatin1Char('\n')) + QLatin1Char('\n')); });
 }
 
 void ReportActions::exportReport()
@@ -118,14 +132,16 @@ void ReportActions::exportReport()
     guarded([this] {
         // A calculation with no report fails here, before any question is asked.
         reportFor({});
+        // Each column's member is asked anew: the proposal carries the project only.
+        const Filing proposed{rememberedFiling().project, {}};
         const std::optional<Filing> filing =
-            filingAsker() ? filingAsker()(window_, rememberedFiling()) : askFiling(window_, rememberedFiling());
+            filingAsker() ? filingAsker()(window_, proposed) : askFiling(window_, proposed);
         if (!filing)
             return;
         rememberFiling(*filing);
         const report::Report report = reportFor(*filing);
-        const QString proposed = QDir(lastFolder()).filePath(proposedName(report));
-        const QString path = pathChooser() ? pathChooser()(window_, proposed) : chooseInDialog(window_, proposed);
+        const QString name = QDir(lastFolder()).filePath(proposedName(report));
+        const QString path = pathChooser() ? pathChooser()(window_, name) : chooseInDialog(window_, name);
         if (path.isEmpty())
             return;
         const report_qt::PdfWarning warning = windowExtras().writeReport(report, path);
@@ -140,7 +156,7 @@ void ReportActions::exportReport()
 void ReportActions::preview()
 {
     guarded([this] {
-        const report::Report report = reportFor(rememberedFiling());
+        const report::Report report = reportFor(onPaper());
         windowExtras().previewReport(report, window_);
     });
 }
@@ -148,7 +164,7 @@ void ReportActions::preview()
 void ReportActions::print()
 {
     guarded([this] {
-        const report::Report report = reportFor(rememberedFiling());
+        const report::Report report = reportFor(onPaper());
         windowExtras().printReport(report, window_);
     });
 }

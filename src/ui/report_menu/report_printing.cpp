@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "report_qt/report_painter.h"
+#include "report_qt/report_pdf.h"
 
 namespace valdrin::ui {
 
@@ -22,12 +23,19 @@ void reachToolBarByTab(QPrintPreviewDialog& dialog)
             button->setFocusPolicy(Qt::TabFocus);
 }
 
+// A printer set up like the PDF: its page, margins and resolution.
+void setUpLikeThePdf(QPrinter& printer)
+{
+    printer.setResolution(report_qt::kReportResolution);
+    printer.setPageLayout(report_qt::reportPageLayout());
+}
+
 }  // namespace
 
 void previewReport(const report::Report& report, QWidget* owner)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
+    setUpLikeThePdf(printer);
     QPrintPreviewDialog dialog(&printer, owner);
     dialog.setWindowTitle(QStringLiteral("打印预览"));
     // Maximised, the pages read at a useful size and the whole tool bar shows.
@@ -43,7 +51,7 @@ void previewReport(const report::Report& report, QWidget* owner)
 void printReport(const report::Report& report, QWidget* owner)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
+    setUpLikeThePdf(printer);
     QPrintDialog dialog(&printer, owner);
     dialog.setWindowTitle(QStringLiteral("打印计算书"));
     if (dialog.exec() != QDialog::Accepted)

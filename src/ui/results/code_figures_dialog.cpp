@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 
 #include "kernel/fixed_point.h"
+#include "ui/common/window_colours.h"
+#include "ui/report_menu/report_actions.h"
 
 namespace valdrin::ui {
 
@@ -48,11 +50,14 @@ QStringList codeFigureLines(const codes::CodeDesign& design)
     return lines;
 }
 
-void showCodeFiguresDialog(QWidget* owner, const QString& codeTitle, const codes::CodeDesign& design)
+void showCodeFiguresDialog(QWidget* owner, const codes::RuleSet& code, const codes::CodeDesign& design)
 {
     QDialog dialog(owner);
     dialog.setObjectName(QStringLiteral("CodeFigures"));
-    dialog.setWindowTitle(QStringLiteral("计算结果（%1）").arg(codeTitle));
+    const std::string_view title = code.title();
+    dialog.setWindowTitle(
+        QStringLiteral("计算结果（%1）").arg(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()))));
+    useWindowPalette(&dialog);
     auto* layout = new QVBoxLayout(&dialog);
     auto* text = new QPlainTextEdit(codeFigureLines(design).join(QLatin1Char('\n')), &dialog);
     text->setObjectName(QStringLiteral("FiguresText"));
@@ -61,11 +66,16 @@ void showCodeFiguresDialog(QWidget* owner, const QString& codeTitle, const codes
     text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     text->setAccessibleName(dialog.windowTitle());
     text->setMinimumSize(420, 360);
+    // Its menu is the dialog's, with the report entries.
+    text->setContextMenuPolicy(Qt::NoContextMenu);
     layout->addWidget(text);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
     buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("关闭"));
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);
+    new ReportActions(
+        &dialog, [&code, &design](const report::ReportHeader& header) { return code.report(design, header); },
+        [&design] { return codeFigureLines(design); });
     dialog.exec();
 }
 
