@@ -7,6 +7,8 @@
 #include <QShortcut>
 #include <QWidget>
 
+#include "ui/common/interface_language.h"
+
 namespace valdrin::ui {
 
 namespace {
@@ -41,7 +43,7 @@ void rememberCode(const codes::RuleSet& code) { QSettings().setValue(kCodeKey, i
 
 CodeMenu::CodeMenu(QWidget* window, const codes::RuleSet& current) : QObject(window)
 {
-    menu_ = new QMenu(QStringLiteral("规范(&C)"), window);
+    menu_ = new QMenu(translated("规范(&C)"), window);
     menu_->setObjectName(QStringLiteral("CodeMenu"));
     QMenu* menu = menu_;
     auto* group = new QActionGroup(menu);

@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,6 +17,7 @@
 #include "failure/failure.h"
 #include "selection_box.h"
 #include "ui/common/error_report.h"
+#include "ui/common/interface_language.h"
 #include "ui/common/message_box.h"
 #include "ui/common/screen_reader.h"
 #include "ui/common/window_colours.h"
@@ -34,7 +36,7 @@ MainWindow::MainWindow(QWidget* parent)
       resultsPresenter_(&showResultsDialog)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Valdrin计算器"));
+    setWindowTitle(translated("Valdrin计算器"));
     useWindowPalette(this);
     // Fixed client area, the form's and the head's; QDialog centres a parentless dialog on
     // the screen when shown.
@@ -52,11 +54,12 @@ MainWindow::MainWindow(QWidget* parent)
     head_.fileMenu->insertActions(head_.exitEntry, reports->reportEntries());
     head_.fileMenu->insertSeparator(head_.exitEntry);
     connect(head_.exitEntry, &QAction::triggered, this, &MainWindow::onExit);
+    offerLanguages();
     connect(head_.aboutEntry, &QAction::triggered, this, &MainWindow::onAbout);
     // The code choice, in the menu bar and after the report entries in the right-click menu.
     const codes::RuleSet& remembered = rememberedCode();
     codeMenu_ = new CodeMenu(this, remembered);
-    head_.menuBar->insertMenu(head_.helpMenu->menuAction(), codeMenu_->menu());
+    head_.menuBar->insertMenu(head_.languageMenu->menuAction(), codeMenu_->menu());
     connect(codeMenu_, &CodeMenu::chosen, this, &MainWindow::onCodeChosen);
     head_.codeLine->setText(codeLineText(remembered));
     // "计  算" is the default button: Enter anywhere but on another button presses it.
@@ -64,6 +67,30 @@ MainWindow::MainWindow(QWidget* parent)
     selectFirstEntries();
     if (&remembered != &codes::defaultRuleSet())
         guarded([&] { applyCode(remembered); });
+}
+
+void MainWindow::offerLanguages()
+{
+    auto* group = new QActionGroup(head_.languageMenu);
+    const Language current = interfaceLanguage();
+    for (const auto& [language, name] : {std::pair(Language::Chinese, QStringLiteral("中文(&Z)")),
+                                         std::pair(Language::English, QStringLiteral("English(&E)"))}) {
+        QAction* entry = head_.languageMenu->addAction(name);
+        entry->setCheckable(true);
+        entry->setChecked(language == current);
+        group->addAction(entry);
+        connect(entry, &QAction::triggered, this, [this, language] { onLanguageChosen(language); });
+    }
+}
+
+void MainWindow::onLanguageChosen(Language language)
+{
+    guarded([&] {
+        rememberLanguage(language);
+        showMessage({QStringLiteral("语言 / Language"),
+                     QStringLiteral("界面语言将在下次启动时更改。\nThe interface language changes at the next start."),
+                     MessageIcon::Warning});
+    });
 }
 
 void MainWindow::setResultsPresenter(ResultsPresenter presenter) { resultsPresenter_ = std::move(presenter); }
@@ -126,7 +153,7 @@ void MainWindow::onCalculate()
             showThickness(QString::fromStdString(thicknessText(design_.state().t)));
             break;
         case CalculationOutcome::Insufficient:
-            showMessage({QString::fromUtf8(text::kInsufficientCaption), QString::fromUtf8(text::kInsufficientSection),
+            showMessage({translated(text::kInsufficientCaption), translated(text::kInsufficientSection),
                          MessageIcon::Warning});
             break;
         case CalculationOutcome::StoppedOnText:
@@ -190,8 +217,7 @@ std::string MainWindow::fieldText(InputField field) { return fieldEdit(field)->t
 
 void MainWindow::rejectText(InputField field, std::size_t position)
 {
-    showMessage({QString::fromUtf8(text::kDataErrorCaption), QString::fromUtf8(text::kNotARealNumber),
-                 MessageIcon::Warning});
+    showMessage({translated(text::kDataErrorCaption), translated(text::kNotARealNumber), MessageIcon::Warning});
     QLineEdit* edit = fieldEdit(field);
     focusAfterWarning(edit);
 
@@ -208,7 +234,7 @@ void MainWindow::rejectText(InputField field, std::size_t position)
 
 void MainWindow::rejectValue(InputField field, const char* warning)
 {
-    showMessage({QString::fromUtf8(text::kDataErrorCaption), QString::fromUtf8(warning), MessageIcon::Warning});
+    showMessage({translated(text::kDataErrorCaption), translated(warning), MessageIcon::Warning});
     QLineEdit* edit = fieldEdit(field);
     focusAfterWarning(edit);
     edit->selectAll();
@@ -218,7 +244,11 @@ int MainWindow::selectedEntry(SelectionBox* box, const SelectionList& list)
 {
     const int entry = list.indexOf(box->currentText().toStdString());
     if (entry < 0) {
-        showMessage({QString::fromUtf8(text::kDataErrorCaption), QString::fromStdString(list.notInListWarning()),
+        // The list's own warning ("砼强度等级应为列表中的一项(C30, ...)!"), in the
+        // interface's language.
+        showMessage({translated(text::kDataErrorCaption),
+                     translated("%1应为列表中的一项(%2)!")
+                         .arg(translated(list.caption.data()), QString::fromStdString(list.namesJoined())),
                      MessageIcon::Warning});
         focusAfterWarning(box);
         if (QLineEdit* edit = box->lineEdit())

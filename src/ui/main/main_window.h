@@ -18,6 +18,7 @@
 #include "codes/rule_set.h"
 #include "code_panel.h"
 #include "main_window_controls.h"
+#include "ui/common/interface_language.h"
 #include "window_head.h"
 
 class QLineEdit;
@@ -52,6 +53,8 @@ private:
     void onExit();              // "退  出": closes the window, which ends the program
     void onMore();              // "更多...": the results of the last calculation
     void onCodeChosen(const codes::RuleSet* code);  // "规范": remembers the code and shows its inputs
+    void offerLanguages();                          // the entries of "语言 / Language"
+    void onLanguageChosen(Language language);       // remembers it for the next start
 
     // Whether the window shows its original form, the default code's.
     bool originalForm() const;

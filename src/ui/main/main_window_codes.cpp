@@ -17,6 +17,7 @@
 #include "main_window.h"
 #include "selection_box.h"
 #include "ui/common/error_report.h"
+#include "ui/common/interface_language.h"
 #include "ui/common/message_box.h"
 #include "ui/common/screen_reader.h"
 
@@ -154,12 +155,12 @@ void MainWindow::calculateWithCode()
                                                      ? thicknessText(static_cast<std::int32_t>(result.thickness))
                                                      : result.wallName));
         else
-            showMessage({QString::fromUtf8(text::kInsufficientCaption), QString::fromStdString(result.message),
+            showMessage({translated(text::kInsufficientCaption), QString::fromStdString(result.message),
                          MessageIcon::Warning});
         return;
     case codes::CodeOutcome::Invalid: {
         codeDesign_.reset();
-        showMessage({QString::fromUtf8(text::kDataErrorCaption), QString::fromStdString(result.message),
+        showMessage({translated(text::kDataErrorCaption), QString::fromStdString(result.message),
                      MessageIcon::Warning});
         QWidget* control = codePanel_->control(result.invalidInput);
         for (const auto& [key, edit] : kWindowFields)

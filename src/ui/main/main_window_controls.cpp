@@ -11,6 +11,7 @@
 #include "codes/cecs28_90/rules/selection_lists.h"
 #include "fonts/fonts.h"
 #include "selection_box.h"
+#include "ui/common/interface_language.h"
 #include "ui/common/screen_reader.h"
 #include "ui/common/window_colours.h"
 
@@ -70,7 +71,7 @@ QLabel* placeLabel(QLabel* label, const char* name, QPoint topLeft, const QFont&
 
 QLabel* addLabel(QWidget* panel, const char* name, const char* text, QPoint topLeft, const QFont& font)
 {
-    return placeLabel(new QLabel(QString::fromUtf8(text), panel), name, topLeft, font);
+    return placeLabel(new QLabel(translated(text), panel), name, topLeft, font);
 }
 
 QLabel* addLabel(QWidget* panel, const char* name, const char* text, QPoint topLeft)
@@ -136,7 +137,7 @@ SelectionBox* addBox(QWidget* panel, const char* name, const QRect& geometry, co
 
 QPushButton* addButton(QWidget* window, const char* name, const char* caption, const QRect& geometry)
 {
-    auto* button = new QPushButton(QString::fromUtf8(caption), window);
+    auto* button = new QPushButton(translated(caption), window);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(geometry);
     // Enter on a focused button presses that button.
@@ -163,7 +164,7 @@ void nameForScreenReaders(const MainWindowControls& c)
         {c.steelBox->lineEdit(), "钢材"},
     };
     for (const auto& [widget, name] : names)
-        widget->setAccessibleName(QString::fromUtf8(name));
+        widget->setAccessibleName(translated(name));
     c.thicknessDisplay->setAccessibleName(thicknessDisplayName(c.thicknessDisplay->text(), {}));
 }
 
@@ -172,10 +173,10 @@ void nameForScreenReaders(const MainWindowControls& c)
 QString thicknessDisplayName(const QString& shown, const QString& code)
 {
     const QString value = shown.trimmed();
-    const QString caption = QStringLiteral("钢管厚度");
+    const QString caption = translated("钢管厚度");
     if (value.isEmpty() || !value.front().isDigit())
         return caption;
-    return caption + QLatin1Char(' ') + value + QStringLiteral("（") + code + QStringLiteral("）");
+    return translated("%1 %2（%3）").arg(caption, value, code);
 }
 
 void useFormFont(QWidget* window) { window->setFont(fonts::songFont(kBasePixels)); }
@@ -242,7 +243,7 @@ MainWindowControls buildMainWindowControls(QWidget* window, int top)
     QFrame* result = addPanel(window, "Panel2", at(12, kResultTop, 249, 31));
     c.resultPanel = result;
     // The display's accessible name carries this caption, so screen readers skip it.
-    placeLabel(new DecorativeLabel(QStringLiteral("钢管厚度:"), result), "Label23", {10, 9}, fonts::songFont(kBasePixels));
+    placeLabel(new DecorativeLabel(translated("钢管厚度:"), result), "Label23", {10, 9}, fonts::songFont(kBasePixels));
     c.thicknessDisplay = new LiveLabel(QStringLiteral("  mm"), result);
     placeLabel(c.thicknessDisplay, "tStr", {84, 8}, fonts::songFont(kBasePixels));
     setTextColour(c.thicknessDisplay, QPalette::WindowText, kDisplayRed, true);

@@ -6,6 +6,8 @@
 #include <QMenuBar>
 #include <QShortcut>
 
+#include "ui/common/interface_language.h"
+
 namespace valdrin::ui {
 
 namespace {
@@ -19,19 +21,21 @@ QString codeTitle(const codes::RuleSet& code)
     return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
 }
 
-QString codeLineText(const codes::RuleSet& code) { return QStringLiteral("规范：") + codeTitle(code); }
+QString codeLineText(const codes::RuleSet& code) { return translated("规范：") + codeTitle(code); }
 
 WindowHead buildWindowHead(QWidget* window, int width)
 {
     WindowHead h;
     h.menuBar = new QMenuBar(window);
     h.menuBar->setObjectName(QStringLiteral("MenuBar"));
-    h.fileMenu = h.menuBar->addMenu(QStringLiteral("文件(&F)"));
+    h.fileMenu = h.menuBar->addMenu(translated("文件(&F)"));
     h.fileMenu->setObjectName(QStringLiteral("FileMenu"));
-    h.exitEntry = h.fileMenu->addAction(QStringLiteral("退出(&X)"));
-    h.helpMenu = h.menuBar->addMenu(QStringLiteral("帮助(&H)"));
+    h.exitEntry = h.fileMenu->addAction(translated("退出(&X)"));
+    h.languageMenu = h.menuBar->addMenu(QStringLiteral("语言 / Language(&L)"));
+    h.languageMenu->setObjectName(QStringLiteral("LanguageMenu"));
+    h.helpMenu = h.menuBar->addMenu(translated("帮助(&H)"));
     h.helpMenu->setObjectName(QStringLiteral("HelpMenu"));
-    h.aboutEntry = h.helpMenu->addAction(QStringLiteral("关于(&A)..."));
+    h.aboutEntry = h.helpMenu->addAction(translated("关于(&A)..."));
     h.menuBar->setGeometry(0, 0, width, h.menuBar->sizeHint().height());
 
     // F10 takes the keyboard to the menu bar: its first menu opens.

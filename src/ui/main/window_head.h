@@ -1,5 +1,6 @@
 #pragma once
-// What the main window shows above its form: the menu bar (文件, 规范, 帮助) and the line
+// What the main window shows above its form: the menu bar (文件, 规范, 语言 / Language,
+// 帮助) and the line
 // naming the code in use ("规范：CECS 28:90"). The form below keeps its own layout,
 // moved down by the head's height as a whole.
 //
@@ -7,6 +8,7 @@
 // ----------  -----------  -----------------------------------------------------------
 // menuBar     MenuBar      文件(&F), 规范(&C) (the code menu, added by the window), 帮助(&H)
 // fileMenu    FileMenu     the report entries (added by the window), 退出(&X)
+// languageMenu LanguageMenu 中文, English (added by the window)
 // helpMenu    HelpMenu     关于(&A)...
 // codeLine    CodeLabel    规范：<title of the code in use>
 //
@@ -28,6 +30,7 @@ namespace valdrin::ui {
 struct WindowHead {
     QMenuBar* menuBar = nullptr;
     QMenu* fileMenu = nullptr;
+    QMenu* languageMenu = nullptr;
     QMenu* helpMenu = nullptr;
     QAction* exitEntry = nullptr;
     QAction* aboutEntry = nullptr;

@@ -14,6 +14,7 @@
 #include "codes/cecs28_90/rules/result_lines.h"
 #include "filing_dialog.h"
 #include "ui/common/error_report.h"
+#include "ui/common/interface_language.h"
 #include "ui/common/message_box.h"
 #include "ui/extras/window_extras.h"
 
@@ -52,10 +53,10 @@ QString proposedName(const report::Report& report)
 
 QString chooseInDialog(QWidget* owner, const QString& proposed)
 {
-    const QString pdf = QStringLiteral("PDF 文件 (*.pdf)");
-    const QString html = QStringLiteral("HTML 文件 (*.html)");
+    const QString pdf = translated("PDF 文件 (*.pdf)");
+    const QString html = translated("HTML 文件 (*.html)");
     QString filter = pdf;
-    QString path = QFileDialog::getSaveFileName(owner, QStringLiteral("导出计算书"), proposed,
+    QString path = QFileDialog::getSaveFileName(owner, translated("导出计算书"), proposed,
                                                 pdf + QStringLiteral(";;") + html, &filter);
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
         path += filter == html ? QStringLiteral(".html") : QStringLiteral(".pdf");
@@ -64,7 +65,7 @@ QString chooseInDialog(QWidget* owner, const QString& proposed)
 
 QAction* addAction(QWidget* window, const char* text, const QKeySequence& keys)
 {
-    auto* action = new QAction(QString::fromUtf8(text), window);
+    auto* action = new QAction(translated(text), window);
     action->setShortcut(keys);
     action->setShortcutContext(Qt::WindowShortcut);
     window->addAction(action);
@@ -147,8 +148,8 @@ void ReportActions::exportReport()
         const report_qt::PdfWarning warning = windowExtras().writeReport(report, path);
         lastFolder() = QFileInfo(path).absolutePath();
         if (warning == report_qt::PdfWarning::TextMapNotRepaired)
-            showMessage({QStringLiteral("导出计算书"),
-                         QStringLiteral("计算书已导出，但 PDF 的文字映射未能修复，从中复制的文字可能出现错误的字符。"),
+            showMessage({translated("导出计算书"),
+                         translated("计算书已导出，但 PDF 的文字映射未能修复，从中复制的文字可能出现错误的字符。"),
                          MessageIcon::Warning});
     });
 }

@@ -9,6 +9,7 @@
 
 #include "report_qt/report_painter.h"
 #include "report_qt/report_pdf.h"
+#include "ui/common/interface_language.h"
 
 namespace valdrin::ui {
 
@@ -37,7 +38,7 @@ void previewReport(const report::Report& report, QWidget* owner)
     QPrinter printer(QPrinter::HighResolution);
     setUpLikeThePdf(printer);
     QPrintPreviewDialog dialog(&printer, owner);
-    dialog.setWindowTitle(QStringLiteral("打印预览"));
+    dialog.setWindowTitle(translated("打印预览"));
     // Maximised, the pages read at a useful size and the whole tool bar shows.
     dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
     reachToolBarByTab(dialog);
@@ -53,7 +54,7 @@ void printReport(const report::Report& report, QWidget* owner)
     QPrinter printer(QPrinter::HighResolution);
     setUpLikeThePdf(printer);
     QPrintDialog dialog(&printer, owner);
-    dialog.setWindowTitle(QStringLiteral("打印计算书"));
+    dialog.setWindowTitle(translated("打印计算书"));
     if (dialog.exec() != QDialog::Accepted)
         return;
     QPainter painter(&printer);
