@@ -1,0 +1,121 @@
+#pragma once
+// ANSI/AISC 360-22 Chapter I for a round HSS or pipe filled with normal-weight concrete:
+// the section of one nominal wall, its classification for local buckling, its available
+// compressive and flexural strengths, the interaction of Section H1.1 that Section I5
+// points to, and the search over nominal walls in steps of 1/16 in.
+//
+// US customary units throughout: in, kips, ksi, kip-in (the required moment is read in
+// kip-ft and compared in kip-ft). Every formula runs in checked extended precision (Ext)
+// in the order written beside it and is stored as a double.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kernel/condition.h"
+
+namespace valdrin::aisc360 {
+
+enum class Tube { Erw, Seamless };
+enum class Method { Lrfd, Asd };
+enum class Slenderness { Compact, Noncompact, Slender };
+
+// A steel of the table: its name and specified minimum yield stress.
+struct Steel {
+    std::string_view name;
+    double Fy;  // ksi
+};
+std::span<const Steel> steels();
+
+struct Inputs {
+    double D = 0;    // outside diameter, in
+    double Lc = 0;   // effective length, ft
+    double Pr = 0;   // required axial strength (compression), kips
+    double Mr = 0;   // required flexural strength, kip-ft (its magnitude is used)
+    double fc = 0;   // f′c, ksi
+    double Fy = 0;   // ksi
+    double wc = 145; // pcf
+    Tube tube = Tube::Erw;
+    Method method = Method::Lrfd;
+    std::string steel;  // the table's name, or empty when Fy was given
+};
+
+// Why the rules give an input no meaning: the input's symbol and the reason.
+struct Refusal {
+    std::string input;
+    std::string reason;
+};
+std::optional<Refusal> refusalOf(const Inputs& in);
+
+// The criteria a trial is weighed by, each as a ratio of demand over limit.
+enum class Criterion {
+    Compression,    // Pr / Pc
+    Interaction,    // H1-1a or H1-1b
+    MaxSlenderness, // (D/t) / (0.31E/Fy), Table I1.1a
+    SteelRatio,     // 0.01 / (As/Ag), I2.2a(a)
+    FlexureCompact, // (D/t) / (0.09E/Fy), Table I1.1b: the program evaluates Mn of compact sections only
+};
+
+struct CriterionRatio {
+    Criterion criterion;
+    long double ratio;
+};
+
+struct Trial {
+    int sixteenths = 0;  // the nominal wall in 1/16 in
+    double tNom = 0, t = 0, Di = 0;  // in
+    double lambda = 0;               // D/t
+    double As = 0, Ac = 0, Ag = 0, steelRatio = 0;  // in², As/Ag
+    double Is = 0, Ic = 0;           // in⁴
+    double Ec = 0;                   // ksi
+    // Compression (Table I1.1a, I2.2b, I2.1b).
+    double lpC = 0, lrC = 0, lmaxC = 0;
+    Slenderness compression = Slenderness::Compact;
+    double Pp = 0, Py = 0, Fn = 0, Pno = 0;
+    double C3raw = 0, C3 = 0, EIeff = 0, Pe = 0, PnoPe = 0, Pn = 0, Pc = 0;
+    // Flexure (Table I1.1b, I3.4b).
+    double lpF = 0, lrF = 0;
+    Slenderness flexure = Slenderness::Compact;
+    bool flexureNeeded = false;  // Mr ≠ 0
+    double y0 = 0;               // plastic neutral axis above the centre, in (compression above)
+    double Mp = 0, Mn = 0, Mc = 0;  // kip-in, kip-in, kip-ft
+    // Interaction (H1.1).
+    double PrPc = 0, MrMc = 0, interaction = 0;
+    bool h11a = false;  // Pr/Pc ≥ 0.2
+    Conditions conditions;
+    bool passes = false;
+    std::vector<CriterionRatio> ratios;
+};
+
+// The trial of a nominal wall of n/16 in; none when the wall leaves no room inside the tube.
+std::optional<Trial> evaluateTrial(const Inputs& in, int sixteenths);
+
+struct SearchResult {
+    std::vector<Trial> trials;  // every trial made, thinnest first
+    std::optional<Trial> found; // the first that passes
+};
+// The walls from 1/8 in up in steps of 1/16 in while twice the nominal wall is below D.
+SearchResult searchThickness(const Inputs& in);
+
+// The largest ratio of a trial.
+CriterionRatio largestRatio(const Trial& t);
+
+std::string sixteenthsText(int sixteenths);  // "5/16 in", "1/2 in", "1 1/8 in"
+
+namespace ref {
+inline constexpr std::string_view kMaterials = "AISC 360-22 I1.3";
+inline constexpr std::string_view kClassification = "AISC 360-22 I1.4, Table I1.1a";
+inline constexpr std::string_view kFlexureClass = "AISC 360-22 I1.4, Table I1.1b";
+inline constexpr std::string_view kFilledLimits = "AISC 360-22 I2.2a(a)";
+inline constexpr std::string_view kFilledCompression = "AISC 360-22 I2.2b";
+inline constexpr std::string_view kFlexuralBuckling = "AISC 360-22 I2.1b";
+inline constexpr std::string_view kModulus = "AISC 360-22 I2.1b (Ec, Es)";
+inline constexpr std::string_view kPlastic = "AISC 360-22 I1.2a";
+inline constexpr std::string_view kFilledFlexure = "AISC 360-22 I3.4b";
+inline constexpr std::string_view kCombined = "AISC 360-22 I5, H1.1";
+inline constexpr std::string_view kDesignWall = "AISC 360-22 B4.2";
+}  // namespace ref
+
+}  // namespace valdrin::aisc360

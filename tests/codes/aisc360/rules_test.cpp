@@ -1,0 +1,106 @@
+// The rules of the filled round HSS against the independent model: the classes for
+// compression, the switch at Pno/Pe = 2.25, the cap of C3, LRFD and ASD, the plastic
+// moment and the switch of H1-1a/b at Pr/Pc = 0.2.
+
+#include <gtest/gtest.h>
+
+#include "codes/aisc360/rules.h"
+#include "independent_model.h"
+
+namespace valdrin::aisc360 {
+namespace {
+
+namespace m = aisc360_model;
+
+struct Row {
+    const char* name;
+    m::Column column;
+    m::Class expectedClass;
+    bool expectedElastic;
+    bool expectedCap;
+};
+
+void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
+
+Inputs inputsOf(const m::Column& c)
+{
+    Inputs in;
+    in.D = c.D;
+    in.Lc = c.LcFt;
+    in.Pr = c.Pr;
+    in.Mr = c.MrKipFt;
+    in.fc = c.fc;
+    in.Fy = c.Fy;
+    in.wc = c.wc;
+    in.tube = c.erw ? Tube::Erw : Tube::Seamless;
+    in.method = c.lrfd ? Method::Lrfd : Method::Asd;
+    return in;
+}
+
+int sixteenthsOf(double tNom) { return static_cast<int>(std::lround(tNom * 16)); }
+
+class Compression : public testing::TestWithParam<Row> {};
+
+TEST_P(Compression, MatchesTheModel)
+{
+    const Row& row = GetParam();
+    const m::Result want = m::evaluate(row.column);
+    ASSERT_EQ(want.compression, row.expectedClass);  // the row is the case it names
+    ASSERT_EQ(want.elasticBranch, row.expectedElastic);
+    ASSERT_EQ(want.C3 == 0.9, row.expectedCap);
+    const std::optional<Trial> got = evaluateTrial(inputsOf(row.column), sixteenthsOf(row.column.tNom));
+    ASSERT_TRUE(got);
+    EXPECT_EQ(static_cast<int>(got->compression), static_cast<int>(want.compression));
+    EXPECT_EQ(got->PnoPe > 2.25, want.elasticBranch);
+    for (auto [name, a, b] : {std::tuple {"t", got->t, want.t}, {"As", got->As, want.As}, {"Ec", got->Ec, want.Ec},
+                              {"Pno", got->Pno, want.Pno}, {"C3", got->C3, want.C3}, {"EIeff", got->EIeff, want.EIeff},
+                              {"Pe", got->Pe, want.Pe}, {"Pn", got->Pn, want.Pn}, {"Pc", got->Pc, want.Pc}})
+        EXPECT_NEAR(a, b, 1e-11 * std::fabs(b)) << name;
+    if (got->flexure == Slenderness::Compact) {
+        EXPECT_NEAR(got->Mp, want.Mp, 2e-6 * want.Mp);
+        EXPECT_NEAR(got->Mc, want.Mc, 2e-6 * want.Mc);
+    }
+}
+
+// D, t nominal, ERW, Fy, f′c, wc, Lc (ft), LRFD.
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Compression,
+    testing::Values(Row {"compact_lrfd", {10.75, 0.5, true, 46, 5, 145, 14, true}, m::Compact, false, true},
+                    Row {"compact_asd_uncapped", {16, 0.25, true, 46, 5, 145, 14, false}, m::Compact, false, false},
+                    Row {"noncompact", {20, 3.0 / 16, true, 46, 4, 145, 20, true}, m::Noncompact, false, false},
+                    Row {"slender_seamless_asd", {30, 3.0 / 16, false, 35, 6, 120, 20, false}, m::Slender, false, false},
+                    Row {"slender_erw", {24, 3.0 / 16, true, 46, 6, 145, 20, true}, m::Slender, false, false},
+                    Row {"elastic_branch", {6.625, 0.25, true, 46, 8, 145, 60, true}, m::Compact, true, false},
+                    Row {"c3_capped", {6, 0.5, false, 35, 3, 145, 12, true}, m::Compact, false, true},
+                    Row {"c3_capped_asd_long", {6, 0.5, false, 35, 10, 155, 40, false}, m::Compact, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Interaction, SwitchesAtOneFifthOfPc)
+{
+    m::Column c {12.75, 0.375, true, 46, 5, 145, 16, true, 0, 60};
+    const Trial bare = *evaluateTrial(inputsOf(c), 6);
+    for (double share : {0.19, 0.2, 0.21, 0.5}) {
+        for (bool lrfd : {true, false}) {
+            c.lrfd = lrfd;
+            c.Pr = share * (lrfd ? bare.Pc : bare.Pn / 2);
+            const m::Result want = m::evaluate(c);
+            const Trial got = *evaluateTrial(inputsOf(c), 6);
+            EXPECT_EQ(got.h11a, want.h11a) << share;
+            EXPECT_EQ(got.h11a, share >= 0.2) << share;
+            EXPECT_NEAR(got.interaction, want.interaction, 2e-5) << share;
+        }
+    }
+}
+
+TEST(Conditions, SteelRatioAndMaximumSlenderness)
+{
+    // A 1/8 in seamless wall on a 30 in tube: D/t = 240 > 0.31E/Fy = 195.4 for Fy 46.
+    Inputs in = inputsOf({30, 0.125, false, 46, 5, 145, 10, true, 100, 0});
+    const Trial t = *evaluateTrial(in, 2);
+    EXPECT_FALSE(t.conditions[0].holds);
+    EXPECT_TRUE(t.conditions[1].holds);  // As/Ag = 0.0166
+    EXPECT_FALSE(t.passes);
+}
+
+}  // namespace
+}  // namespace valdrin::aisc360
