@@ -52,7 +52,7 @@ const std::array<InputSpec, 10>& allInputs()
         {"l", "Lc", "ft", "effective length for flexural buckling", ""},
         {"n", "Pr", "kips", "required axial strength (compression), second-order effects included", ""},
         {"m", "Mr", "kip·ft", "required flexural strength, second-order effects included; its sign is only its direction", "0"},
-        {"fc", "f′c", "ksi", "specified compressive strength of the normal-weight concrete", ""},
+        {"fpc", "f′c", "ksi", "specified compressive strength of the normal-weight concrete", ""},
         {"steel", "steel", "", "structural steel: A500C (ASTM A500 Gr. C round HSS, Fy 46 ksi), A53B (ASTM A53 Gr. B pipe, Fy 35 ksi)",
          "A500C", false, steelChoices()},
         {"fy", "Fy", "ksi", "specified minimum yield stress; steel: the steel's", kFromSteel},
@@ -126,7 +126,7 @@ std::variant<rules::Inputs, Refused> readInputs(const InputTexts& texts)
     in.Lc = number("l");
     in.Pr = number("n");
     in.Mr = number("m");
-    in.fc = number("fc");
+    in.fc = number("fpc");
     const std::size_t steel = choice("steel", steelChoices());
     if (!refusal && inputText(texts, "fy") == kFromSteel) {
         in.Fy = rules::steels()[steel].Fy;
@@ -268,7 +268,8 @@ std::vector<report::CalculationStep> stepsOf(const rules::Inputs& in, const Tria
                  std::string(rules::ref::kDesignWall)});
     s.push_back({"D/t", "width-to-thickness ratio λ", "λ = D/t", "= " + fx(in.D, 3) + " / " + fx(t.t, 4), "= " + fx(t.lambda, 2),
                  ""});
-    s.push_back({"As", "area of the steel", "As = π(D² − Di²)/4, Di = D − 2t", "Di = " + fx(t.Di, 4) + " in",
+    s.push_back({"As", "area of the steel", "As = π(D² − Di²)/4, Di = D − 2t = " + fx(t.Di, 4) + " in",
+                 "= π × (" + fx(in.D, 3) + "² − " + fx(t.Di, 4) + "²) / 4",
                  "= " + fx(t.As, 3) + " in²", ""});
     s.push_back({"Ac", "area of the concrete", "Ac = πDi²/4", "= π × " + fx(t.Di, 4) + "² / 4", "= " + fx(t.Ac, 2) + " in²", ""});
     s.push_back({"As/Ag", "steel ratio", "As/Ag ≥ 0.01", "= " + fx(t.As, 3) + " / " + fx(t.Ag, 2), "= " + fx(t.steelRatio, 4),
@@ -276,8 +277,8 @@ std::vector<report::CalculationStep> stepsOf(const rules::Inputs& in, const Tria
     s.push_back({"Ec", "modulus of the concrete", "Ec = wc^1.5 √f′c", "= " + fx(in.wc, 1) + "^1.5 × √" + fx(in.fc, 2),
                  "= " + fx(t.Ec, 0) + " ksi", std::string(rules::ref::kModulus)});
     s.push_back({"λp, λr", "limits for compression", "λp = 0.15E/Fy, λr = 0.19E/Fy, max 0.31E/Fy",
-                 "E = 29 000 ksi, Fy = " + fx(in.Fy, 1) + " ksi",
-                 "= " + fx(t.lpC, 2) + ", " + fx(t.lrC, 2) + ", " + fx(t.lmaxC, 2) + ": " + classText(t.compression),
+                 "E = Es = 29 000 ksi, Fy = " + fx(in.Fy, 1) + " ksi",
+                 "λ = " + fx(t.lambda, 2) + "; limits " + fx(t.lpC, 2) + ", " + fx(t.lrC, 2) + ", " + fx(t.lmaxC, 2) + ": " + classText(t.compression),
                  std::string(rules::ref::kClassification)});
     s.push_back({"Pp", "plastic axial strength", "Pp = Fy·As + C2·f′c·Ac, C2 = 0.95",
                  "= " + fx(in.Fy, 1) + " × " + fx(t.As, 3) + " + 0.95 × " + fx(in.fc, 2) + " × " + fx(t.Ac, 2),
@@ -301,7 +302,9 @@ std::vector<report::CalculationStep> stepsOf(const rules::Inputs& in, const Tria
                      std::string(rules::ref::kFilledCompression) + "(a)"});
     }
     s.push_back({"C3", "coefficient of effective rigidity", "C3 = 0.45 + 3(As/Ag) ≤ 0.9",
-                 "= 0.45 + 3 × " + fx(t.steelRatio, 4) + " = " + fx(t.C3raw, 4), "= " + fx(t.C3, 4),
+                 t.C3raw > 0.9 ? "= 0.45 + 3 × " + fx(t.steelRatio, 4) + " = " + fx(t.C3raw, 4) + " > 0.9"
+                                : "= 0.45 + 3 × " + fx(t.steelRatio, 4),
+                 "= " + fx(t.C3, 4),
                  t.C3raw > 0.9 ? "the cap 0.9 applies" : ""});
     s.push_back({"EIeff", "effective stiffness", "EIeff = Es·Is + C3·Ec·Ic",
                  "= 29 000 × " + fx(t.Is, 2) + " + " + fx(t.C3, 4) + " × " + fx(t.Ec, 0) + " × " + fx(t.Ic, 2),
@@ -317,7 +320,7 @@ std::vector<report::CalculationStep> stepsOf(const rules::Inputs& in, const Tria
                  lrfd ? "= 0.75 × " + fx(t.Pn, 1) : "= " + fx(t.Pn, 1) + " / 2.00", "= " + fx(t.Pc, 1) + " kips",
                  std::string(rules::ref::kFlexuralBuckling)});
     s.push_back({"λp,f", "limits for flexure", "λp = 0.09E/Fy, λr = 0.31E/Fy", "",
-                 "= " + fx(t.lpF, 2) + ", " + fx(t.lrF, 2) + ": " + classText(t.flexure), std::string(rules::ref::kFlexureClass)});
+                 "λ = " + fx(t.lambda, 2) + "; limits " + fx(t.lpF, 2) + ", " + fx(t.lrF, 2) + ": " + classText(t.flexure), std::string(rules::ref::kFlexureClass)});
     if (flexureEvaluated(t)) {
         s.push_back({"y0", "plastic neutral axis above the centre",
                      "Fy·(2As,c − As) + 0.95f′c·Ac,c = 0 (steel at Fy in tension and compression, concrete at 0.95f′c in compression)",
@@ -364,7 +367,7 @@ std::string commandOf(const Run& run, const InputTexts& texts, std::int32_t chec
 {
     const rules::Inputs& in = run.inputs;
     std::string c = "valdrin-cli --code aisc360-22 --d " + shortestText(in.D) + " --l " + shortestText(in.Lc) + " --n " +
-        shortestText(in.Pr) + " --m " + shortestText(in.Mr) + " --fc " + shortestText(in.fc);
+        shortestText(in.Pr) + " --m " + shortestText(in.Mr) + " --fpc " + shortestText(in.fc);
     if (!in.steel.empty())
         c += " --steel " + in.steel;
     else

@@ -50,10 +50,10 @@ TEST_P(WholeSearch, FindsTheModelsThinnestWall)
 INSTANTIATE_TEST_SUITE_P(
     Methods, WholeSearch,
     testing::Values(Search {"lrfd",
-                            {{"d", "12.75"}, {"l", "16"}, {"n", "900"}, {"m", "150"}, {"fc", "5"}},
+                            {{"d", "12.75"}, {"l", "16"}, {"n", "900"}, {"m", "150"}, {"fpc", "5"}},
                             {12.75, 0, true, 46, 5, 145, 16, true, 900, 150}},
                     Search {"asd_seamless_a53",
-                            {{"d", "10.75"}, {"l", "14"}, {"n", "300"}, {"m", "60"}, {"fc", "4"}, {"steel", "A53B"},
+                            {{"d", "10.75"}, {"l", "14"}, {"n", "300"}, {"m", "60"}, {"fpc", "4"}, {"steel", "A53B"},
                              {"tube", "seamless"}, {"method", "asd"}, {"wc", "150"}},
                             {10.75, 0, false, 35, 4, 150, 14, false, 300, 60}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -61,11 +61,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Aisc360RuleSet, RefusesByKey)
 {
     const std::pair<InputTexts, const char*> cases[] = {
-        {{{"d", "12"}, {"l", "10"}, {"n", "100"}, {"fc", "2.5"}}, "fc"},
-        {{{"d", "12"}, {"l", "10"}, {"n", "100"}, {"fc", "5"}, {"fy", "80"}}, "fy"},
-        {{{"d", "12"}, {"l", "10"}, {"n", "100"}, {"fc", "5"}, {"wc", "160"}}, "wc"},
-        {{{"d", "12"}, {"l", "10"}, {"n", "100"}, {"fc", "5"}, {"tube", "welded"}}, "tube"},
-        {{{"d", "12"}, {"l", "10"}, {"fc", "5"}}, "n"},
+        {{{"d", "12"}, {"l", "10"}, {"n", "100"}, {"fpc", "2.5"}}, "fpc"},
+        {{{"d", "12"}, {"l", "10"}, {"n", "100"}, {"fpc", "5"}, {"fy", "80"}}, "fy"},
+        {{{"d", "12"}, {"l", "10"}, {"n", "100"}, {"fpc", "5"}, {"wc", "160"}}, "wc"},
+        {{{"d", "12"}, {"l", "10"}, {"n", "100"}, {"fpc", "5"}, {"tube", "welded"}}, "tube"},
+        {{{"d", "12"}, {"l", "10"}, {"fpc", "5"}}, "n"},
     };
     for (const auto& [texts, key] : cases) {
         const CodeDesign d = rules().design(texts);
@@ -76,7 +76,7 @@ TEST(Aisc360RuleSet, RefusesByKey)
 
 TEST(Aisc360RuleSet, ChecksTheSixteenthThatRoundsToTheMm)
 {
-    const InputTexts texts {{"d", "12.75"}, {"l", "16"}, {"n", "900"}, {"m", "150"}, {"fc", "5"}};
+    const InputTexts texts {{"d", "12.75"}, {"l", "16"}, {"n", "900"}, {"m", "150"}, {"fpc", "5"}};
     const CodeDesign found = rules().design(texts);
     ASSERT_EQ(found.outcome, CodeOutcome::Found);
     EXPECT_EQ(rules().design(texts, found.thickness).outcome, CodeOutcome::Enough);
