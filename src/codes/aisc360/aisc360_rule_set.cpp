@@ -126,7 +126,10 @@ std::variant<rules::Inputs, Refused> readInputs(const InputTexts& texts)
     in.Lc = number("l");
     in.Pr = number("n");
     in.Mr = number("m");
-    in.fc = number("fpc");
+    // A missing f′c is refused after the rules' own refusals of D, Lc and Pr.
+    in.fcGiven = !inputText(texts, "fpc").empty();
+    if (in.fcGiven)
+        in.fc = number("fpc");
     const std::size_t steel = choice("steel", steelChoices());
     if (!refusal && inputText(texts, "fy") == kFromSteel) {
         in.Fy = rules::steels()[steel].Fy;

@@ -88,6 +88,8 @@ std::optional<Refusal> refusalOf(const Inputs& in)
         return Refusal {"Lc", "the effective length must be above 0 ft"};
     if (in.Pr < 0)
         return Refusal {"Pr", "the required axial strength is a compression, 0 or above; tension is not designed"};
+    if (!in.fcGiven)
+        return Refusal {"f′c", "f′c must be given"};
     if (in.fc < 3 || in.fc > 10)
         return Refusal {"f′c", "normal-weight concrete needs 3 ksi ≤ f′c ≤ 10 ksi (" + std::string(ref::kMaterials) + "(a))"};
     if (!(in.Fy > 0) || in.Fy > 75)

@@ -35,6 +35,7 @@ struct Inputs {
     double Pr = 0;   // required axial strength (compression), kips
     double Mr = 0;   // required flexural strength, kip-ft (its magnitude is used)
     double fc = 0;   // f′c, ksi
+    bool fcGiven = true;  // f′c has no default: a design without it is refused
     double Fy = 0;   // ksi
     double wc = 145; // pcf
     Tube tube = Tube::Erw;
