@@ -10,12 +10,18 @@ namespace valdrin::aisc360 {
 namespace {
 
 constexpr long double kPi = 3.141592653589793238462643383279502884L;
-constexpr long double kEs = 29000.0L;  // ksi
+// The standard's constants and limits in its two systems of units: Es and Ec of I2.1b
+// and I1.5, f′c and Fy of I1.3(a) and (b), wc of I2.1b.
+constexpr UnitSystem kUs {Units::Us, 29000.0L, 1.0L, 1.0L, 12.0L, 1.0L, 1.0L / 12.0L, 3, 10, 75, 90, 155,
+                          "in", "ft", "kips", "kip·ft", "ksi", "lb/ft³", "in²", "in⁴", "kip·in²"};
+constexpr UnitSystem kSi {Units::Si, 200000.0L, 0.043L, 25.4L, 1000.0L, 1.0L / 1000.0L, 1.0L / 1000000.0L, 21, 69, 525, 1500, 2500,
+                          "mm", "m", "kN", "kN·m", "MPa", "kg/m³", "mm²", "mm⁴", "N·mm²"};
 
 // The yield stresses of the table; each comes from a published design example or
 // material list (see README.md, "Steels").
 constexpr Steel kSteels[] = {
-    {"A500C", 46.0},  // ASTM A500 Grade C, round HSS
+    {"A500C", 50.0},  // ASTM A500-21 Grade C, round HSS
+    {"A1085", 50.0},  // ASTM A1085 HSS
     {"A53B", 35.0},   // ASTM A53 Grade B pipe
 };
 
@@ -68,7 +74,58 @@ void plasticMoment(const Inputs& in, Trial& t)
     const Ext Qs = segmentMoment(R, halfAngle(y0, R)) - segmentMoment(r, halfAngle(y0, r));
     const Ext Qc = segmentMoment(r, halfAngle(y0, r));
     // Mp = 2·Fy·Qs,c + 0.95f′c·Qc,c: the steel above and below the axis turn alike.
-    store(t.Mp, Ext(2) * Ext(in.Fy) * Qs + Ext(0.95L) * Ext(in.fc) * Qc);
+    store(t.Mp, (Ext(2) * Ext(in.Fy) * Qs + Ext(0.95L) * Ext(in.fc) * Qc) * Ext(unitSystem(in.units).momentOut));
+}
+
+// Its second moment about the centre line parallel to the chord:
+// (rho⁴/4)·(alpha − sin(4·alpha)/4).
+Ext segmentInertia(Ext rho, long double alpha)
+{
+    return rho * rho * rho * rho / Ext(4) * (Ext(alpha) - Ext(sinl(4 * alpha)) / Ext(4));
+}
+
+// The first-yield moment of I3.4b(b) and (c) with no axial force: plane sections, the
+// steel linear elastic in tension and compression, the concrete linear elastic in
+// compression only (cracked below the axis). The elastic neutral axis yn (above the
+// centre) balances the forces, per unit curvature
+//   −Es·yn·As + Ec·(Qc − yn·Ac,c) = 0,
+// found by halving like the plastic axis. The curvature is the largest at which the
+// tensile steel stays at or below Fy, the compressed steel at or below fsMax (Fy, or Fn
+// of a slender-element section) and the concrete at or below 0.7f′c; the moment is
+//   My = κ·(Es·Is + Ec·(Ic,c − yn·Qc)).
+void firstYieldMoment(const Inputs& in, Trial& t, long double fsMax)
+{
+    const Ext Es = unitSystem(in.units).Es, Ec = t.Ec, Fy = in.Fy;
+    const long double R = static_cast<long double>(in.D) / 2;
+    const long double r = static_cast<long double>(t.Di) / 2;
+    const Ext As = t.As;
+    auto force = [&](long double y) {
+        const long double alpha = halfAngle(y, r);
+        return Ec * (segmentMoment(r, alpha) - Ext(y) * segmentArea(r, alpha)) - Es * Ext(y) * As;
+    };
+    long double lo = -r, hi = r;
+    for (int i = 0; i < 200; ++i) {
+        const long double mid = lo + (hi - lo) / 2;
+        if (mid == lo || mid == hi)
+            break;
+        if (force(mid) > Ext(0))
+            lo = mid;
+        else
+            hi = mid;
+    }
+    const long double yn = lo + (hi - lo) / 2;
+    store(t.yElastic, Ext(yn));
+    const long double alpha = halfAngle(yn, r);
+    const Ext tension = Fy / (Es * (Ext(R) + Ext(yn)));
+    const Ext compression = Ext(fsMax) / (Es * (Ext(R) - Ext(yn)));
+    const Ext concrete = Ext(0.7L) * Ext(in.fc) / (Ec * (Ext(r) - Ext(yn)));
+    Ext kappa = tension;
+    if (compression < kappa)
+        kappa = compression;
+    if (concrete < kappa)
+        kappa = concrete;
+    store(t.My, kappa * (Es * Ext(t.Is) + Ec * (segmentInertia(r, alpha) - Ext(yn) * segmentMoment(r, alpha))) *
+                    Ext(unitSystem(in.units).momentOut));
 }
 
 std::string limitText(std::string_view relation, std::string_view formula, double value)
@@ -80,32 +137,56 @@ std::string limitText(std::string_view relation, std::string_view formula, doubl
 
 std::span<const Steel> steels() { return kSteels; }
 
+const UnitSystem& unitSystem(Units units) { return units == Units::Us ? kUs : kSi; }
+
+long double megapascalsPerKsi() { return 4448.2216152605L / 645.16L; }
+
+double yieldStress(const Steel& steel, Units units)
+{
+    double Fy = steel.Fy;
+    if (units == Units::Si)
+        store(Fy, Ext(steel.Fy) * Ext(megapascalsPerKsi()));
+    return Fy;
+}
+
 std::optional<Refusal> refusalOf(const Inputs& in)
 {
+    const UnitSystem& u = unitSystem(in.units);
     if (!(in.D > 0))
-        return Refusal {"D", "the outside diameter must be above 0 in"};
+        return Refusal {"D", "the outside diameter must be above 0 " + std::string(u.length)};
     if (!(in.Lc > 0))
-        return Refusal {"Lc", "the effective length must be above 0 ft"};
+        return Refusal {"Lc", "the effective length must be above 0 " + std::string(u.lc)};
     if (in.Pr < 0)
         return Refusal {"Pr", "the required axial strength is a compression, 0 or above; tension is not designed"};
     if (!in.fcGiven)
         return Refusal {"f′c", "f′c must be given"};
-    if (in.fc < 3 || in.fc > 10)
-        return Refusal {"f′c", "normal-weight concrete needs 3 ksi ≤ f′c ≤ 10 ksi (" + std::string(ref::kMaterials) + "(a))"};
-    if (!(in.Fy > 0) || in.Fy > 75)
-        return Refusal {"Fy", "the yield stress must be above 0 and at most 75 ksi (" + std::string(ref::kMaterials) + "(b))"};
-    if (in.wc < 90 || in.wc > 155)
-        return Refusal {"wc", "the concrete weight must be 90 to 155 lb/ft³ (" + std::string(ref::kModulus) + ")"};
+    if (in.fc < u.fcMin || in.fc > u.fcMax)
+        return Refusal {"f′c", "normal-weight concrete needs " + formatFixed(u.fcMin, 0) + " " + std::string(u.stress) + " ≤ f′c ≤ " +
+                                   formatFixed(u.fcMax, 0) + " " + std::string(u.stress) + " (" + std::string(ref::kMaterials) + "(a))"};
+    if (!(in.Fy > 0) || in.Fy > u.FyMax)
+        return Refusal {"Fy", "the yield stress must be above 0 and at most " + formatFixed(u.FyMax, 0) + " " + std::string(u.stress) +
+                                  " (" + std::string(ref::kMaterials) + "(b))"};
+    if (in.wc < u.wcMin || in.wc > u.wcMax)
+        return Refusal {"wc", "the concrete weight must be " + formatFixed(u.wcMin, 0) + " to " + formatFixed(u.wcMax, 0) + " " +
+                                  std::string(u.weight) + " (" + std::string(ref::kModulus) + ")"};
     return std::nullopt;
 }
 
 std::optional<Trial> evaluateTrial(const Inputs& in, int sixteenths)
 {
+    std::optional<Trial> t = evaluateWall(in, sixteenths / 16.0);
+    if (t)
+        t->sixteenths = sixteenths;
+    return t;
+}
+
+std::optional<Trial> evaluateWall(const Inputs& in, double nominal)
+{
     Trial t;
-    t.sixteenths = sixteenths;
-    const Ext D = in.D, Fy = in.Fy, fc = in.fc, Es = kEs;
+    const UnitSystem& u = unitSystem(in.units);
+    const Ext D = in.D, Fy = in.Fy, fc = in.fc, Es = u.Es, force = u.forceOut;
     // Nominal and design wall (B4.2: 0.93 × nominal for ERW HSS).
-    store(t.tNom, Ext(sixteenths) / Ext(16));
+    store(t.tNom, Ext(nominal) * Ext(u.perInch));
     store(t.t, in.tube == Tube::Erw ? Ext(0.93L) * Ext(t.tNom) : Ext(t.tNom));
     store(t.Di, D - Ext(2) * Ext(t.t));
     if (!(t.Di > 0))
@@ -119,8 +200,8 @@ std::optional<Trial> evaluateTrial(const Inputs& in, int sixteenths)
     store(t.steelRatio, Ext(t.As) / Ext(t.Ag));
     store(t.Is, Ext(kPi) * (D * D * D * D - Di * Di * Di * Di) / Ext(64));
     store(t.Ic, Ext(kPi) * Di * Di * Di * Di / Ext(64));
-    // Ec = wc^1.5·√f′c, written wc·√wc·√f′c.
-    store(t.Ec, Ext(in.wc) * sqrt(Ext(in.wc)) * sqrt(fc));
+    // Ec = wc^1.5·√f′c (SI: 0.043wc^1.5·√f′c), written wc·√wc·√f′c.
+    store(t.Ec, Ext(u.EcFactor) * Ext(in.wc) * sqrt(Ext(in.wc)) * sqrt(fc));
 
     // Classification for compression, Table I1.1a (E = Es).
     store(t.lpC, Ext(0.15L) * Es / Fy);
@@ -130,8 +211,8 @@ std::optional<Trial> evaluateTrial(const Inputs& in, int sixteenths)
         : t.lambda <= t.lrC             ? Slenderness::Noncompact
                                         : Slenderness::Slender;
     const Ext As = t.As, Ac = t.Ac, lambda = t.lambda;
-    store(t.Pp, Fy * As + Ext(0.95L) * fc * Ac);  // C2 = 0.95, round
-    store(t.Py, Fy * As + Ext(0.7L) * fc * Ac);
+    store(t.Pp, (Fy * As + Ext(0.95L) * fc * Ac) * force);  // C2 = 0.95, round
+    store(t.Py, (Fy * As + Ext(0.7L) * fc * Ac) * force);
     switch (t.compression) {
     case Slenderness::Compact: t.Pno = t.Pp; break;
     case Slenderness::Noncompact: {
@@ -142,7 +223,7 @@ std::optional<Trial> evaluateTrial(const Inputs& in, int sixteenths)
     case Slenderness::Slender: {
         const Ext base = lambda * Fy / Es;
         store(t.Fn, Ext(0.72L) * Fy / Ext(powl(base.value(), 0.2L)));
-        store(t.Pno, Ext(t.Fn) * As + Ext(0.7L) * fc * Ac);
+        store(t.Pno, (Ext(t.Fn) * As + Ext(0.7L) * fc * Ac) * force);
         break;
     }
     }
@@ -150,8 +231,8 @@ std::optional<Trial> evaluateTrial(const Inputs& in, int sixteenths)
     store(t.C3raw, Ext(0.45L) + Ext(3) * Ext(t.steelRatio));
     t.C3 = t.C3raw <= 0.9 ? t.C3raw : 0.9;
     store(t.EIeff, Es * Ext(t.Is) + Ext(t.C3) * Ext(t.Ec) * Ext(t.Ic));
-    const Ext Lc = Ext(in.Lc) * Ext(12);
-    store(t.Pe, Ext(kPi) * Ext(kPi) * Ext(t.EIeff) / (Lc * Lc));
+    const Ext Lc = Ext(in.Lc) * Ext(u.perLc);
+    store(t.Pe, Ext(kPi) * Ext(kPi) * Ext(t.EIeff) / (Lc * Lc) * force);
     store(t.PnoPe, Ext(t.Pno) / Ext(t.Pe));
     if (t.PnoPe <= 2.25)
         store(t.Pn, Ext(t.Pno) * Ext(powl(0.658L, static_cast<long double>(t.PnoPe))));
@@ -159,7 +240,7 @@ std::optional<Trial> evaluateTrial(const Inputs& in, int sixteenths)
         store(t.Pn, Ext(0.877L) * Ext(t.Pe));
     store(t.Pc, in.method == Method::Lrfd ? Ext(0.75L) * Ext(t.Pn) : Ext(t.Pn) / Ext(2));
 
-    // Flexure, Table I1.1b and I3.4b(a): Mn = Mp for a compact section.
+    // Flexure, Table I1.1b and I3.4b.
     store(t.lpF, Ext(0.09L) * Es / Fy);
     store(t.lrF, Ext(0.31L) * Es / Fy);
     t.flexure = t.lambda <= t.lpF ? Slenderness::Compact
@@ -167,49 +248,49 @@ std::optional<Trial> evaluateTrial(const Inputs& in, int sixteenths)
                                     : Slenderness::Slender;
     t.flexureNeeded = in.Mr != 0;
     const double Mr = std::fabs(in.Mr);
-    const bool flexureEvaluated = t.flexure == Slenderness::Compact;
-    if (flexureEvaluated) {
-        plasticMoment(in, t);
-        t.Mn = t.Mp;
-        store(t.Mc, (in.method == Method::Lrfd ? Ext(0.9L) * Ext(t.Mn) : Ext(t.Mn) / Ext(1.67L)) / Ext(12));
+    plasticMoment(in, t);
+    switch (t.flexure) {
+    case Slenderness::Compact: t.Mn = t.Mp; break;  // I3-5a
+    case Slenderness::Noncompact:
+        firstYieldMoment(in, t, in.Fy);
+        // I3-5b
+        store(t.Mn, Ext(t.Mp) - (Ext(t.Mp) - Ext(t.My)) * ((lambda - Ext(t.lpF)) / (Ext(t.lrF) - Ext(t.lpF))));
+        break;
+    case Slenderness::Slender: {
+        // The compressed steel is limited to the critical stress of the round section, I2.2b(c).
+        const Ext base = lambda * Fy / Es;
+        store(t.FnFlexure, Ext(0.72L) * Fy / Ext(powl(base.value(), 0.2L)));
+        firstYieldMoment(in, t, t.FnFlexure);
+        t.Mn = t.My;
+        break;
     }
+    }
+    store(t.Mc, in.method == Method::Lrfd ? Ext(0.9L) * Ext(t.Mn) : Ext(t.Mn) / Ext(1.67L));
 
     // Interaction, H1.1 (H1-1a when Pr/Pc ≥ 0.2, else H1-1b).
     store(t.PrPc, Ext(in.Pr) / Ext(t.Pc));
-    const bool interactionEvaluated = flexureEvaluated || Mr == 0;
-    if (interactionEvaluated) {
-        if (Mr != 0)
-            store(t.MrMc, Ext(Mr) / Ext(t.Mc));
-        t.h11a = t.PrPc >= 0.2;
-        store(t.interaction, t.h11a ? Ext(t.PrPc) + Ext(8) / Ext(9) * Ext(t.MrMc)
-                                    : Ext(t.PrPc) / Ext(2) + Ext(t.MrMc));
-    }
+    if (Mr != 0)
+        store(t.MrMc, Ext(Mr) / Ext(t.Mc));
+    t.h11a = t.PrPc >= 0.2;
+    store(t.interaction, t.h11a ? Ext(t.PrPc) + Ext(8) / Ext(9) * Ext(t.MrMc) : Ext(t.PrPc) / Ext(2) + Ext(t.MrMc));
 
     // Conditions of use.
     t.conditions.push_back({"D/t", t.lambda, 2, limitText("≤", "0.31E/Fy", t.lmaxC), t.lambda <= t.lmaxC,
                             std::string(ref::kClassification) + ", maximum permitted"});
     t.conditions.push_back({"As/Ag", t.steelRatio, 4, "≥ 0.01", t.steelRatio >= 0.01, std::string(ref::kFilledLimits)});
-    if (t.flexureNeeded)
-        t.conditions.push_back({"D/t", t.lambda, 2,
-                                limitText("≤", "λp = 0.09E/Fy", t.lpF) +
-                                    ": the program evaluates Mn of compact composite sections only",
-                                flexureEvaluated, std::string(ref::kFlexureClass) + ", " + std::string(ref::kFilledFlexure) + "(a)"});
 
     t.ratios.push_back({Criterion::Compression, static_cast<long double>(t.PrPc)});
-    if (interactionEvaluated)
-        t.ratios.push_back({Criterion::Interaction, static_cast<long double>(t.interaction)});
+    t.ratios.push_back({Criterion::Interaction, static_cast<long double>(t.interaction)});
     t.ratios.push_back({Criterion::MaxSlenderness, (Ext(t.lambda) / Ext(t.lmaxC)).value()});
     t.ratios.push_back({Criterion::SteelRatio, (Ext(0.01L) / Ext(t.steelRatio)).value()});
-    if (t.flexureNeeded)
-        t.ratios.push_back({Criterion::FlexureCompact, (Ext(t.lambda) / Ext(t.lpF)).value()});
-    t.passes = allHold(t.conditions) && in.Pr <= t.Pc && interactionEvaluated && t.interaction <= 1.0;
+    t.passes = allHold(t.conditions) && in.Pr <= t.Pc && t.interaction <= 1.0;
     return t;
 }
 
 SearchResult searchThickness(const Inputs& in)
 {
     SearchResult result;
-    for (int n = 2; Ext(n) / Ext(8) < Ext(in.D); ++n) {
+    for (int n = 2; Ext(n) / Ext(8) * Ext(unitSystem(in.units).perInch) < Ext(in.D); ++n) {
         std::optional<Trial> trial = evaluateTrial(in, n);
         if (!trial)
             break;

@@ -4,9 +4,11 @@
 // compressive and flexural strengths, the interaction of Section H1.1 that Section I5
 // points to, and the search over nominal walls in steps of 1/16 in.
 //
-// US customary units throughout: in, kips, ksi, kip-in (the required moment is read in
-// kip-ft and compared in kip-ft). Every formula runs in checked extended precision (Ext)
-// in the order written beside it and is stored as a double.
+// In US customary units (in, ft, kips, kip-ft, ksi) or in the SI units the standard gives
+// beside them (mm, m, kN, kN·m, MPa, with Es = 200 000 MPa and Ec = 0.043wc^1.5·√f′c).
+// The formulas run in the section's own units (in, kips, ksi or mm, N, MPa); forces are
+// kept in kips or kN and moments in kip-ft or kN·m. Every formula runs in checked
+// extended precision (Ext) in the order written beside it and is stored as a double.
 
 #include <optional>
 #include <span>
@@ -21,23 +23,45 @@ namespace valdrin::aisc360 {
 enum class Tube { Erw, Seamless };
 enum class Method { Lrfd, Asd };
 enum class Slenderness { Compact, Noncompact, Slender };
+enum class Units { Us, Si };
+
+// What a system of units sets: the constants of the standard in it, its limits and the
+// names of its units.
+struct UnitSystem {
+    Units units;
+    long double Es;           // modulus of the steel
+    long double EcFactor;     // Ec = EcFactor·wc^1.5·√f′c
+    long double perInch;      // the length unit in an inch: 1 or 25.4 (walls are sixteenths of an inch)
+    long double perLc;        // the length unit in one unit of Lc: 12 (ft) or 1000 (m)
+    long double forceOut;     // the force unit in a stress × area: 1 (kips) or 1/1000 (N → kN)
+    long double momentOut;    // the moment unit in a stress × length³: 1/12 (kip-in → kip-ft) or 1e-6 (N·mm → kN·m)
+    double fcMin, fcMax, FyMax, wcMin, wcMax;  // I1.3, I2.1b
+    std::string_view length, lc, force, moment, stress, weight, area, inertia, stiffness;
+};
+const UnitSystem& unitSystem(Units units);
 
 // A steel of the table: its name and specified minimum yield stress.
 struct Steel {
     std::string_view name;
     double Fy;  // ksi
 };
+// The yield stress of a steel of the table in a system of units (MPa: the ksi converted
+// at 6.894757 MPa/ksi).
+double yieldStress(const Steel& steel, Units units);
+// The megapascals in a ksi: 4.4482216152605 kN / 645.16 mm².
+long double megapascalsPerKsi();
 std::span<const Steel> steels();
 
 struct Inputs {
-    double D = 0;    // outside diameter, in
-    double Lc = 0;   // effective length, ft
-    double Pr = 0;   // required axial strength (compression), kips
-    double Mr = 0;   // required flexural strength, kip-ft (its magnitude is used)
-    double fc = 0;   // f′c, ksi
+    Units units = Units::Us;
+    double D = 0;    // outside diameter, in | mm
+    double Lc = 0;   // effective length, ft | m
+    double Pr = 0;   // required axial strength (compression), kips | kN
+    double Mr = 0;   // required flexural strength, kip-ft | kN·m (its magnitude is used)
+    double fc = 0;   // f′c, ksi | MPa
     bool fcGiven = true;  // f′c has no default: a design without it is refused
-    double Fy = 0;   // ksi
-    double wc = 145; // pcf
+    double Fy = 0;   // ksi | MPa
+    double wc = 145; // lb/ft³ | kg/m³
     Tube tube = Tube::Erw;
     Method method = Method::Lrfd;
     std::string steel;  // the table's name, or empty when Fy was given
@@ -56,7 +80,6 @@ enum class Criterion {
     Interaction,    // H1-1a or H1-1b
     MaxSlenderness, // (D/t) / (0.31E/Fy), Table I1.1a
     SteelRatio,     // 0.01 / (As/Ag), I2.2a(a)
-    FlexureCompact, // (D/t) / (0.09E/Fy), Table I1.1b: the program evaluates Mn of compact sections only
 };
 
 struct CriterionRatio {
@@ -65,12 +88,13 @@ struct CriterionRatio {
 };
 
 struct Trial {
-    int sixteenths = 0;  // the nominal wall in 1/16 in
-    double tNom = 0, t = 0, Di = 0;  // in
+    int sixteenths = 0;  // the nominal wall in 1/16 in; 0 for another wall
+    double tNom = 0, t = 0, Di = 0;  // in | mm
     double lambda = 0;               // D/t
-    double As = 0, Ac = 0, Ag = 0, steelRatio = 0;  // in², As/Ag
-    double Is = 0, Ic = 0;           // in⁴
-    double Ec = 0;                   // ksi
+    double As = 0, Ac = 0, Ag = 0, steelRatio = 0;  // in² | mm², As/Ag
+    double Is = 0, Ic = 0;           // in⁴ | mm⁴
+    double Ec = 0;                   // ksi | MPa
+    // Forces in kips | kN, stresses in ksi | MPa, EIeff in kip·in² | N·mm².
     // Compression (Table I1.1a, I2.2b, I2.1b).
     double lpC = 0, lrC = 0, lmaxC = 0;
     Slenderness compression = Slenderness::Compact;
@@ -80,8 +104,12 @@ struct Trial {
     double lpF = 0, lrF = 0;
     Slenderness flexure = Slenderness::Compact;
     bool flexureNeeded = false;  // Mr ≠ 0
-    double y0 = 0;               // plastic neutral axis above the centre, in (compression above)
-    double Mp = 0, Mn = 0, Mc = 0;  // kip-in, kip-in, kip-ft
+    double y0 = 0;               // plastic neutral axis above the centre (compression above)
+    double Mp = 0;               // I3.4b(a)
+    // First yield (I3.4b(b), (c)): the elastic neutral axis above the centre, the limit of
+    // the compressed steel (Fy, or Fn of a slender-element section), the first-yield moment.
+    double yElastic = 0, FnFlexure = 0, My = 0;
+    double Mn = 0, Mc = 0;       // moments in kip-ft | kN·m
     // Interaction (H1.1).
     double PrPc = 0, MrMc = 0, interaction = 0;
     bool h11a = false;  // Pr/Pc ≥ 0.2
@@ -92,6 +120,8 @@ struct Trial {
 
 // The trial of a nominal wall of n/16 in; none when the wall leaves no room inside the tube.
 std::optional<Trial> evaluateTrial(const Inputs& in, int sixteenths);
+// The same of any nominal wall in inches (a catalogue's 0.313 in); its sixteenths are 0.
+std::optional<Trial> evaluateWall(const Inputs& in, double nominal);
 
 struct SearchResult {
     std::vector<Trial> trials;  // every trial made, thinnest first

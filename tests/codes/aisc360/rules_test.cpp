@@ -1,6 +1,8 @@
 // The rules of the filled round HSS against the independent model: the classes for
-// compression, the switch at Pno/Pe = 2.25, the cap of C3, LRFD and ASD, the plastic
-// moment and the switch of H1-1a/b at Pr/Pc = 0.2.
+// compression and flexure, the switch at Pno/Pe = 2.25, the cap of C3, LRFD and ASD, US
+// and SI units, the plastic and first-yield moments, the switch of H1-1a/b at
+// Pr/Pc = 0.2, and the classes of the round HSS that the standard's user note to I1.4
+// names.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +27,7 @@ void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
 Inputs inputsOf(const m::Column& c)
 {
     Inputs in;
+    in.units = c.si ? Units::Si : Units::Us;
     in.D = c.D;
     in.Lc = c.LcFt;
     in.Pr = c.Pr;
@@ -56,10 +59,11 @@ TEST_P(Compression, MatchesTheModel)
                               {"Pno", got->Pno, want.Pno}, {"C3", got->C3, want.C3}, {"EIeff", got->EIeff, want.EIeff},
                               {"Pe", got->Pe, want.Pe}, {"Pn", got->Pn, want.Pn}, {"Pc", got->Pc, want.Pc}})
         EXPECT_NEAR(a, b, 1e-11 * std::fabs(b)) << name;
-    if (got->flexure == Slenderness::Compact) {
-        EXPECT_NEAR(got->Mp, want.Mp, 2e-6 * want.Mp);
-        EXPECT_NEAR(got->Mc, want.Mc, 2e-6 * want.Mc);
-    }
+    EXPECT_EQ(static_cast<int>(got->flexure), static_cast<int>(want.flexure));
+    EXPECT_NEAR(got->Mp, want.Mp, 1e-5 * want.Mp);  // the strips of a thin wall
+    EXPECT_NEAR(got->My, want.My, 1e-5 * want.My);
+    EXPECT_NEAR(got->Mn, want.Mn, 1e-5 * want.Mn);
+    EXPECT_NEAR(got->Mc, want.Mc, 1e-5 * want.Mc);
 }
 
 // D, t nominal, ERW, Fy, f′c, wc, Lc (ft), LRFD.
@@ -72,7 +76,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Row {"slender_erw", {24, 3.0 / 16, true, 46, 6, 145, 20, true}, m::Slender, false, false},
                     Row {"elastic_branch", {6.625, 0.25, true, 46, 8, 145, 60, true}, m::Compact, true, false},
                     Row {"c3_capped", {6, 0.5, false, 35, 3, 145, 12, true}, m::Compact, false, true},
-                    Row {"c3_capped_asd_long", {6, 0.5, false, 35, 10, 155, 40, false}, m::Compact, true, true}),
+                    Row {"c3_capped_asd_long", {6, 0.5, false, 35, 10, 155, 40, false}, m::Compact, true, true},
+                    Row {"noncompact_flexure", {16, 0.25, true, 50, 5, 145, 14, true}, m::Compact, false, false},
+                    Row {"slender_flexure", {30, 0.125, true, 50, 5, 145, 14, true}, m::Slender, false, false},
+                    Row {"si_compact", {406.4, 0.5, true, 345, 35, 2400, 6, true, 0, 0, true}, m::Compact, false, false},
+                    Row {"si_noncompact_asd", {610, 0.25, false, 345, 40, 2300, 8, false, 0, 0, true}, m::Noncompact, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Interaction, SwitchesAtOneFifthOfPc)
@@ -89,6 +97,34 @@ TEST(Interaction, SwitchesAtOneFifthOfPc)
             EXPECT_EQ(got.h11a, share >= 0.2) << share;
             EXPECT_NEAR(got.interaction, want.interaction, 2e-5) << share;
         }
+    }
+}
+
+TEST(Classification, RoundHssOfTheUserNote)
+{
+    // A500 Gr. C round HSS, Fy 50 ksi, design wall 0.93 × nominal: the note names these
+    // noncompact for flexure (the first) or for compression and flexure (HSS26.000×0.313)
+    // and leaves every other size compact.
+    struct Size {
+        double D, t;
+        Slenderness compression, flexure;
+    };
+    constexpr auto C = Slenderness::Compact, N = Slenderness::Noncompact;
+    const Size sizes[] = {
+        {6.625, 0.125, C, N}, {9.625, 0.125, C, N}, {9.625, 0.188, C, N}, {10.75, 0.188, C, N}, {12.75, 0.188, C, N},
+        {12.75, 0.25, C, N},  {13.375, 0.188, C, N}, {13.375, 0.25, C, N}, {14, 0.188, C, N},  {14, 0.25, C, N},
+        {16, 0.25, C, N},     {16, 0.312, C, N},    {18, 0.25, C, N},     {18, 0.313, C, N},   {20, 0.25, C, N},
+        {20, 0.313, C, N},    {22, 0.375, C, N},    {24, 0.313, C, N},    {24, 0.375, C, N},   {26, 0.375, C, N},
+        {26, 0.5, C, N},      {28, 0.375, C, N},    {28, 0.5, C, N},      {26, 0.313, N, N},
+        // Compact both ways.
+        {6.625, 0.25, C, C},  {10.75, 0.25, C, C},  {12.75, 0.375, C, C}, {16, 0.375, C, C},   {20, 0.5, C, C},
+        {24, 0.5, C, C},      {28, 0.625, C, C},
+    };
+    for (const Size& size : sizes) {
+        const std::optional<Trial> t = evaluateWall(inputsOf({size.D, size.t, true, 50, 5, 145, 10, true}), size.t);
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->compression, size.compression) << "HSS" << size.D << "x" << size.t;
+        EXPECT_EQ(t->flexure, size.flexure) << "HSS" << size.D << "x" << size.t;
     }
 }
 
