@@ -172,6 +172,22 @@ std::optional<Refusal> refusalOf(const Inputs& in)
     return std::nullopt;
 }
 
+Buckling flexuralBuckling(const UnitSystem& u, const BucklingSection& s)
+{
+    Buckling b;
+    store(b.C3raw, Ext(0.45L) + Ext(3) * (Ext(s.As) / Ext(s.Ag)));
+    b.C3 = b.C3raw <= 0.9 ? b.C3raw : 0.9;
+    store(b.EIeff, Ext(u.Es) * Ext(s.Is) + Ext(b.C3) * Ext(s.Ec) * Ext(s.Ic));
+    const Ext Lc = Ext(s.Lc) * Ext(u.perLc);
+    store(b.Pe, Ext(kPi) * Ext(kPi) * Ext(b.EIeff) / (Lc * Lc) * Ext(u.forceOut));
+    store(b.PnoPe, Ext(s.Pno) / Ext(b.Pe));
+    if (b.PnoPe <= 2.25)
+        store(b.Pn, Ext(s.Pno) * Ext(powl(0.658L, static_cast<long double>(b.PnoPe))));
+    else
+        store(b.Pn, Ext(0.877L) * Ext(b.Pe));
+    return b;
+}
+
 std::optional<Trial> evaluateTrial(const Inputs& in, int sixteenths)
 {
     std::optional<Trial> t = evaluateWall(in, sixteenths / 16.0);
@@ -228,16 +244,13 @@ std::optional<Trial> evaluateWall(const Inputs& in, double nominal)
     }
     }
     // Flexural buckling, I2.1b with the stiffness of I2.2b.
-    store(t.C3raw, Ext(0.45L) + Ext(3) * Ext(t.steelRatio));
-    t.C3 = t.C3raw <= 0.9 ? t.C3raw : 0.9;
-    store(t.EIeff, Es * Ext(t.Is) + Ext(t.C3) * Ext(t.Ec) * Ext(t.Ic));
-    const Ext Lc = Ext(in.Lc) * Ext(u.perLc);
-    store(t.Pe, Ext(kPi) * Ext(kPi) * Ext(t.EIeff) / (Lc * Lc) * force);
-    store(t.PnoPe, Ext(t.Pno) / Ext(t.Pe));
-    if (t.PnoPe <= 2.25)
-        store(t.Pn, Ext(t.Pno) * Ext(powl(0.658L, static_cast<long double>(t.PnoPe))));
-    else
-        store(t.Pn, Ext(0.877L) * Ext(t.Pe));
+    const Buckling b = flexuralBuckling(u, {t.As, t.Ag, t.Is, t.Ic, t.Ec, t.Pno, in.Lc});
+    t.C3raw = b.C3raw;
+    t.C3 = b.C3;
+    t.EIeff = b.EIeff;
+    t.Pe = b.Pe;
+    t.PnoPe = b.PnoPe;
+    t.Pn = b.Pn;
     store(t.Pc, in.method == Method::Lrfd ? Ext(0.75L) * Ext(t.Pn) : Ext(t.Pn) / Ext(2));
 
     // Flexure, Table I1.1b and I3.4b.

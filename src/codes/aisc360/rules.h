@@ -118,6 +118,19 @@ struct Trial {
     std::vector<CriterionRatio> ratios;
 };
 
+// Flexural buckling of a filled section (I2.1b with EIeff and C3 of I2.2b), shared by
+// every filled shape: C3 = 0.45 + 3(As/Ag) ≤ 0.9, EIeff = Es·Is + C3·Ec·Ic,
+// Pe = π²EIeff/Lc², Pn by I2-2 or I2-3.
+struct BucklingSection {
+    double As, Ag, Is, Ic, Ec;  // the section's units
+    double Pno;                 // kips | kN
+    double Lc;                  // ft | m
+};
+struct Buckling {
+    double C3raw = 0, C3 = 0, EIeff = 0, Pe = 0, PnoPe = 0, Pn = 0;
+};
+Buckling flexuralBuckling(const UnitSystem& u, const BucklingSection& s);
+
 // The trial of a nominal wall of n/16 in; none when the wall leaves no room inside the tube.
 std::optional<Trial> evaluateTrial(const Inputs& in, int sixteenths);
 // The same of any nominal wall in inches (a catalogue's 0.313 in); its sixteenths are 0.

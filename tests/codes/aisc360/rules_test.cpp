@@ -128,6 +128,20 @@ TEST(Classification, RoundHssOfTheUserNote)
     }
 }
 
+TEST(FlexuralBuckling, MatchesThePublishedFilledRectangularExample)
+{
+    // AISC Design Examples v14.0, Example I.4 (as quoted in CSI's verification "AISC-360-10
+    // Example 003"): HSS10×6×3/8 filled, Fy 46 ksi, f′c 5 ksi, Ec 3900 ksi, As 10.4 in²,
+    // Ac 49.2 in², Is 61.8 in⁴ and Ic 115 in⁴ about the weak axis, Lc 14 ft; its C3 is
+    // capped at 0.9 in that edition as in this one, and φcPn = 354.78 kips. The example's
+    // section properties are rounded to three figures, so the result is matched to 0.1 %.
+    const double Pno = 46 * 10.4 + 0.85 * 5 * 49.2;  // I2-9b of a rectangular section (C2 = 0.85)
+    const Buckling b = flexuralBuckling(unitSystem(Units::Us), {10.4, 10.4 + 49.2, 61.8, 115, 3900, Pno, 14});
+    EXPECT_EQ(b.C3, 0.9);
+    EXPECT_LT(b.PnoPe, 2.25);
+    EXPECT_NEAR(0.75 * b.Pn, 354.78, 0.001 * 354.78);
+}
+
 TEST(Conditions, SteelRatioAndMaximumSlenderness)
 {
     // A 1/8 in seamless wall on a 30 in tube: D/t = 240 > 0.31E/Fy = 195.4 for Fy 46.

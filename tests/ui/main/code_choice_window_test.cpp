@@ -114,7 +114,13 @@ QString typeInputs(MainWindowFixture& shown, const valdrin::codes::InputTexts& t
             if (check->isChecked() != (text == "1"))
                 QTest::keyClick(check, Qt::Key_Space);
         } else {
-            shown.typeInto(control->objectName(), QString::fromStdString(text));
+            // By the control itself: a panel's own D field shares its name with the
+            // window's hidden one.
+            auto* combo = qobject_cast<QComboBox*>(control);
+            QTest::mouseClick(combo ? combo->lineEdit() : control, Qt::LeftButton);
+            QTest::keyClick(control, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(control, Qt::Key_Backspace);
+            QTest::keyClicks(control, QString::fromStdString(text));
         }
     }
     return {};
@@ -138,6 +144,8 @@ const std::map<std::string, valdrin::codes::InputTexts, std::less<>>& columnPerC
         {"en1994-1-1",
          {{"d", "406.4"}, {"l", "4"}, {"n", "3000"}, {"ng", "2000"}, {"m", "150"}, {"m1", "50"}, {"steel", "S460"},
           {"concrete", "C40/50"}, {"phi-t", "2.5"}}},
+        {"aisc360-22",
+         {{"d", "16"}, {"l", "20"}, {"n", "600"}, {"m", "120"}, {"fpc", "5"}, {"steel", "A1085"}, {"method", "asd"}}},
     };
     return columns;
 }
@@ -298,7 +306,7 @@ private slots:
                  QStringLiteral("规范：") + QString::fromUtf8(code.title().data(), qsizetype(code.title().size())));
         QCOMPARE(typeInputs(shown, column->second), QString());
         shown.pressEnter();
-        QCOMPARE(boxes.boxes(), QStringList());
+        QCOMPARE(boxes.boxes().join(QStringLiteral("\n")), QString());
         QCOMPARE(shown.display(), displayed(expected));
     }
 

@@ -125,12 +125,14 @@ private slots:
     {
         QFETCH(int, index);
         const codes::RuleSet& code = *codes::ruleSets()[std::size_t(index)];
-        // The code's own defaults, with the one input EN 1994-1-1 requires besides them.
+        // The code's own defaults, with the inputs a code requires besides them (EN
+        // 1994-1-1's φt, AISC 360-22's f′c).
         codes::InputTexts texts;
         for (const codes::InputSpec& input : code.inputs())
             if (input.defaultText.empty())
                 texts[std::string(input.key)] = input.key == "d" ? "406.4" : input.key == "l" ? "4" :
-                                                input.key == "n" ? "3000" : input.key == "m" ? "150" : "2.5";
+                                                input.key == "n" ? "3000" : input.key == "m" ? "150" :
+                                                input.key == "fpc" ? "5" : "2.5";
         const codes::CodeDesign design = code.design(texts);
         const report::Report report = code.report(design, report::headerNow("KZ1", "P"));
         const int pdf = pdfPages(report_qt::reportPdf(report).bytes);
