@@ -7,6 +7,7 @@ packages=(
   libmpfr-dev libgmp-dev               # exact decimal scaling in the design core
   qt6-base-dev                         # the window, Qt Network and Qt Test
   qt6-translations-l10n                # Qt's own dialogs and menus in Chinese (qtbase_zh_CN)
+  qt6-l10n-tools qt6-tools-dev         # the interface in English: Qt's Linguist tools build its .qm
   qt6-svg-dev                          # the report tests draw its SVG with Qt Svg
   fonts-noto-cjk                       # a Song-style CJK face standing in for 宋体
   fonts-dejavu-core                    # the Latin serif face of the printed report

@@ -6,7 +6,7 @@
 #include "codes/cecs28_90/rules/texts.h"
 #include "fonts/fonts.h"
 #include "ui/common/context_menu_key.h"
-#include "ui/common/qt_translations.h"
+#include "ui/common/interface_language.h"
 #include "ui/main/main_window.h"
 
 namespace valdrin::app {
@@ -17,8 +17,9 @@ std::unique_ptr<ui::MainWindow> startApplication(QApplication& app)
     QApplication::setApplicationName(QString::fromUtf8(text::kApplicationTitle));
     // The settings (the last report's project and member) go to Valdrin/Valdrin.conf.
     QApplication::setOrganizationName(QString::fromUtf8(text::kApplicationTitle));
-    // The interface is Chinese, so Qt's own dialogs, menus and buttons are too.
-    ui::installQtChineseTexts(app);
+    // The interface's language (the locale's, or the one chosen), Qt's own dialogs,
+    // menus and buttons with it.
+    ui::installInterfaceLanguage(app, ui::interfaceLanguage());
     ui::openContextMenusWithShiftF10(app);
     // Ties the windows to the menu entry (Wayland's app id; X11 uses the class "Valdrin").
     QGuiApplication::setDesktopFileName(QStringLiteral("org.valdrin.Valdrin"));

@@ -131,11 +131,12 @@ private:
             r.design = invalidRow("code", "unknown code " + text::quotedValue(code) + " (" + codes::ruleSetIds() + ")");
         } else {
             const std::string_view t = columns_.check ? trimmedCell(record[*columns_.check]) : std::string_view();
-            const std::optional<std::int32_t> checked = thicknessToCheck(t);
-            if (checked && *checked < 0)
-                r.design = invalidRow("t", notAThicknessToCheck(t));
+            const codes::InputTexts texts = textsFor(*r.rules, given);
+            const std::optional<double> checked = t.empty() ? std::nullopt : r.rules->checkedWall(t, texts);
+            if (!t.empty() && !checked)
+                r.design = invalidRow("t", "t " + text::quotedValue(t) + " is not " + std::string(r.rules->checkedWallForm()));
             else
-                r.design = r.rules->design(textsFor(*r.rules, given), checked);
+                r.design = r.rules->design(texts, checked);
             if (shared_.reports) {
                 r.report = shared_.reports->write(record, *r.rules, r.design);
                 if (r.report.state == FileOutcome::State::NotWritten) {

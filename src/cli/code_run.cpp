@@ -49,7 +49,7 @@ namespace {
 codes::CodeDesign designOnce(const Options& options, const codes::RuleSet& rules, OutputBuffer& out)
 {
     if (&rules != &codes::defaultRuleSet())
-        return rules.design(options.codeInputs, thicknessToCheck(options.inputs[Input::t]));
+        return rules.design(options.codeInputs, rules.checkedWall(options.inputs[Input::t], options.codeInputs));
     if (!options.trials)
         return defaultDesign(options.inputs);
     TrialTable table(out);

@@ -71,9 +71,12 @@ std::vector<UsedInput> usedInputs(const codes::RuleSet& rules, const codes::Inpu
         if (isDefaultCode(rules) && design.invalidInput != key && ignoredByDefaultCode(rules, texts, key))
             continue;
         UsedInput u{key, {}, InputSource::Missing};
+        const bool takenAlongside = !has(given, key) && !has(given, perCodeKey(key, rules.id())) && has(rules.alongsideOthers(), key);
         if (const auto it = texts.find(key); it != texts.end()) {
             u.value = it->second;
-            u.source = has(given, perCodeKey(key, rules.id())) ? InputSource::ForCode : InputSource::Given;
+            u.source = takenAlongside                                ? InputSource::Derived
+                : has(given, perCodeKey(key, rules.id())) ? InputSource::ForCode
+                                                          : InputSource::Given;
         } else if (isDefaultCode(rules) && key == "le" && has(texts, "l")) {
             u.value = derivedLe(texts);
             u.source = InputSource::Derived;
@@ -180,7 +183,9 @@ std::vector<CodeComparison> compareCodes(const codes::InputTexts& given)
     for (const codes::RuleSet* rules : codes::ruleSets()) {
         CodeComparison c;
         c.rules = rules;
-        const codes::InputTexts texts = textsFor(*rules, given);
+        codes::InputTexts texts = textsFor(*rules, given);
+        for (const auto& [key, value] : rules->alongsideOthers())
+            texts.emplace(key, value);
         c.design = rules->design(texts);
         c.inputs = usedInputs(*rules, given, texts, c.design);
         all.push_back(std::move(c));

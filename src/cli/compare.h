@@ -33,7 +33,7 @@ std::string perCodeKey(std::string_view key, std::string_view code);
 enum class InputSource {
     Given,     // an option or batch column for every code that takes it ("given")
     ForCode,   // the per-code form KEY@CODE ("per-code")
-    Derived,   // worked out from other inputs: cecs28-90's Le = μ × L ("derived")
+    Derived,   // worked out (cecs28-90's Le = μ × L) or taken to compare like for like (SI units) ("derived")
     Default,   // the code's own default ("default")
     Missing,   // required by the code and not given ("missing")
     Unlisted,  // a shared grade the code does not list ("unlisted")

@@ -4,7 +4,7 @@
 
 // The registered codes, the default first: one entry each. CODE(name) stands for the
 // function nameRuleSet() that the code's folder defines.
-#define VALDRIN_CODES(CODE) CODE(cecs2890) CODE(gb50936) CODE(en1994)
+#define VALDRIN_CODES(CODE) CODE(cecs2890) CODE(gb50936) CODE(en1994) CODE(aisc360)
 
 namespace valdrin::codes {
 

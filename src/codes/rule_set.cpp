@@ -1,5 +1,8 @@
 #include "rule_set.h"
 
+#include <climits>
+#include <cstdint>
+
 #include "kernel/number_text.h"
 
 namespace valdrin::codes {
@@ -10,6 +13,21 @@ std::string wallText(const CodeDesign& design)
 {
     const std::string mm = wallMillimetres(design) + " mm";
     return design.wallName.empty() ? mm : design.wallName + " (" + mm + ")";
+}
+
+std::optional<double> RuleSet::checkedWall(std::string_view text, const InputTexts&) const
+{
+    std::int64_t t = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        t = t * 10 + (c - '0');
+        if (t > INT32_MAX)
+            return std::nullopt;
+    }
+    if (t == 0)
+        return std::nullopt;
+    return static_cast<double>(t);
 }
 
 Failure noDesignToReport(const CodeDesign& design)

@@ -97,9 +97,21 @@ public:
     // GB 50010-2010 and f of GB 50017-2017".
     virtual std::string_view summary() const = 0;
 
-    // The search from 1 mm up (or, with a thickness, that trial alone). Never throws: a
+    // The search from 1 mm up (or, with a wall in mm, that trial alone). Never throws: a
     // refused input is Invalid, an arithmetic failure Error.
-    virtual CodeDesign design(const InputTexts& texts, std::optional<std::int32_t> checkedThickness = {}) const = 0;
+    virtual CodeDesign design(const InputTexts& texts, std::optional<double> checkedThickness = {}) const = 0;
+
+    // The wall in mm that a text given to check (--check-t, a batch's t) names, in the
+    // code's own steps and units; nothing when it names none. By default a whole positive
+    // number of mm.
+    virtual std::optional<double> checkedWall(std::string_view text, const InputTexts& texts) const;
+    // What such a text must be, after "--check-t needs ": "a whole positive number of mm".
+    virtual std::string_view checkedWallForm() const { return "a whole positive number of mm"; }
+
+    // The inputs the code takes when it designs beside the other codes from the same
+    // texts (mm, m, kN, kN·m, N/mm²), unless they are given: a code that works in other
+    // units by default names here the choice of those.
+    virtual InputTexts alongsideOthers() const { return {}; }
 
     // The calculation report of a design made by this code, of its search or of its
     // checked wall; throws a Failure with the reason when there is none to report (an

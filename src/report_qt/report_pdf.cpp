@@ -11,6 +11,11 @@
 
 namespace valdrin::report_qt {
 
+QPageLayout reportPageLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 15, 20, 12), QPageLayout::Millimeter);
+}
+
 RepairedPdf reportPdf(const report::Report& report)
 {
     QBuffer buffer;
@@ -18,8 +23,8 @@ RepairedPdf reportPdf(const report::Report& report)
     DrawnText drawn;
     {
         QPdfWriter writer(&buffer);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 15, 20, 12),
-                                         QPageLayout::Millimeter));
+        writer.setResolution(kReportResolution);
+        writer.setPageLayout(reportPageLayout());
         writer.setTitle(QString::fromStdString(report.title + (report.memberMark.empty() ? "" : " " + report.memberMark)));
         writer.setCreator(QString::fromStdString(report.program));
         QPainter painter;

@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {kEn, {"\"outcome\":\"missing\",\"thickness\":0,\"field\":\"phi-t\",\"message\":\"needs --phi-t; ",
                             "\"concrete\":\"C30/37\",\"steel\":\"S355\"", "{\"key\":\"phi-t\",\"source\":\"missing\"}"}}}},
         CompareCase{"InputGivenForOneCode",
-                    {"--phi-t@en1994-1-1", "2.5", "--m1@gb50936-2014", "500"},
+                    {"--phi-t@en1994-1-1", "2.5", "--m1@gb50936-2014", "500", "--fpc@aisc360-22", "30"},
                     0,
                     {{kEn, {"\"outcome\":\"found\"", "{\"key\":\"phi-t\",\"value\":\"2.5\",\"source\":\"per-code\"}",
                             "{\"key\":\"m1\",\"value\":\"0\",\"source\":\"default\"}"}},
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {kEn, {"\"outcome\":\"missing\"", "needs --steel@en1994-1-1; "}}}},
         CompareCase{"GradesNamedPerCode",
                     {"--phi-t", "2.5", "--steel", "Q235", "--steel@en1994-1-1", "S235", "--steel@cecs28-90", "3号钢",
-                     "--concrete@en1994-1-1", "C25/30"},
+                     "--concrete@en1994-1-1", "C25/30", "--steel@aisc360-22", "A500C", "--fpc@aisc360-22", "30"},
                     0,
                     {{k90, {"\"outcome\":\"found\"", "{\"key\":\"steel\",\"value\":\"3号钢\",\"source\":\"per-code\"}"}},
                      {kGb, {"\"outcome\":\"found\"", "{\"key\":\"steel\",\"value\":\"Q235\",\"source\":\"given\"}"}},
@@ -162,14 +162,14 @@ INSTANTIATE_TEST_SUITE_P(
                             "{\"key\":\"steel\",\"value\":\"S235\",\"source\":\"per-code\"}"}}}},
         // A name no code lists is a wrong input, not one a code lacks.
         CompareCase{"GradeNoCodeLists",
-                    {"--phi-t", "2.5", "--steel", "Q999"},
+                    {"--phi-t", "2.5", "--steel", "Q999", "--fpc", "5"},
                     2,
                     {{k90, {"\"outcome\":\"invalid\",\"thickness\":0,\"field\":\"steel\""}},
                      {kGb, {"\"outcome\":\"invalid\",\"thickness\":0,\"field\":\"steel\""}},
                      {kEn, {"\"outcome\":\"invalid\",\"thickness\":0,\"field\":\"steel\""}}}},
         // The 1990 rules read fc only for their custom concrete, and Le from μ·L.
         CompareCase{"DefaultCodeStrengthAndLengthItUsed",
-                    {"--phi-t", "2.5", "--mu", "2", "--concrete@cecs28-90", "其它", "--fc", "20"},
+                    {"--phi-t", "2.5", "--mu", "2", "--concrete@cecs28-90", "其它", "--fc", "20", "--fpc@aisc360-22", "30"},
                     0,
                     {{k90, {"{\"key\":\"le\",\"value\":\"9\",\"source\":\"derived\"}",
                             "{\"key\":\"mu\",\"value\":\"2\",\"source\":\"given\"}",
@@ -204,12 +204,12 @@ TEST(CodeRun, CompareBatchTakesAColumnForOneCode)
     std::fclose(in);
     EXPECT_EQ(r.status, 4) << r.err;
     EXPECT_TRUE(r.out.starts_with("line,mark,d,l,n,m,phi-t@EN1994-1-1,steel,t_cecs28-90,t_gb50936-2014,t_en1994-1-1,"
-                                  "concrete_cecs28-90,steel_cecs28-90,inputs_cecs28-90,"))
+                                  "t_aisc360-22,concrete_cecs28-90,steel_cecs28-90,inputs_cecs28-90,"))
         << r.out;
     // KZ1: Q235 is not a 1990 steel, EN takes φt from its own column; KZ2: EN lacks it.
     EXPECT_TRUE(has(r.out, "\n2,KZ1,500,4.5,5000,1000,2.5,Q235,missing,")) << r.out;
     EXPECT_TRUE(has(r.out, ",C30/37 (default),Q235 (unlisted),\"given: d 500, l 4.5, n 5000, m 1000; per-code: phi-t 2.5; "
-                           "default: ng NEd, m1 0, ecm table\"\n"))
+                           "default: ng NEd, m1 0, ecm table\","))
         << r.out;
     EXPECT_TRUE(has(r.out, "\n3,KZ2,500,4.5,5000,1000,,,44,28,missing,")) << r.out;
     EXPECT_EQ(r.err, "valdrin-cli: 2 rows: 2 missing\n");

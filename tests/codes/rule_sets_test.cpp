@@ -144,7 +144,7 @@ TEST(RuleSets, ReportAndEnvelopeAreMadeOfTheCodesOwnDesign)
         for (const RuleSet* other : ruleSets()) {
             if (other == rules)
                 continue;
-            const CodeDesign foreign = other->design({{"d", "500"}, {"l", "4.5"}, {"n", "5000"}, {"m", "1000"}, {"phi-t", "2"}});
+            const CodeDesign foreign = other->design({{"d", "500"}, {"l", "4.5"}, {"n", "5000"}, {"m", "1000"}, {"phi-t", "2"}, {"fpc", "5"}});
             ASSERT_EQ(foreign.outcome, CodeOutcome::Found) << other->id();
             EXPECT_THROW(rules->report(foreign, header), Failure);
             EXPECT_THROW(rules->envelopeSvg(foreign), Failure);

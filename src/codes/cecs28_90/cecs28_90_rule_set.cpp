@@ -215,9 +215,10 @@ report::PlotFigure envelopeOf1990(const DesignState& record)
 
 std::span<const InputSpec> Cecs2890RuleSet::inputs() const { return kInputs; }
 
-CodeDesign Cecs2890RuleSet::design(const InputTexts& texts, std::optional<std::int32_t> checkedThickness) const
+CodeDesign Cecs2890RuleSet::design(const InputTexts& texts, std::optional<double> checkedThickness) const
 {
-    return design(texts, checkedThickness, nullptr);
+    // Its walls are whole mm (checkedWall reads no other).
+    return design(texts, checkedThickness ? std::optional(static_cast<std::int32_t>(*checkedThickness)) : std::nullopt, nullptr);
 }
 
 CodeDesign Cecs2890RuleSet::design(const InputTexts& texts, std::optional<std::int32_t> checkedThickness,

@@ -19,7 +19,7 @@ public:
         return "CECS 28:90, the default: every option and output described above, unchanged";
     }
     std::span<const InputSpec> inputs() const override;
-    CodeDesign design(const InputTexts& texts, std::optional<std::int32_t> checkedThickness = {}) const override;
+    CodeDesign design(const InputTexts& texts, std::optional<double> checkedThickness = {}) const override;
     report::Report report(const CodeDesign& design, const report::ReportHeader& header) const override;
     std::string envelopeSvg(const CodeDesign& design) const override;
     std::optional<report::PlotFigure> envelopeFigure(const CodeDesign& design) const override;

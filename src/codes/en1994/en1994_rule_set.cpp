@@ -99,14 +99,14 @@ public:
     std::string_view summary() const override { return "EN 1994-1-1 6.7.3, in English"; }
     std::span<const InputSpec> inputs() const override { return inputList(); }
 
-    CodeDesign design(const InputTexts& texts, std::optional<std::int32_t> checkedThickness) const override
+    CodeDesign design(const InputTexts& texts, std::optional<double> checkedThickness) const override
     {
         try {
             if (checkedThickness) {
                 auto read = readInputs(texts);
                 if (const auto* refused = std::get_if<InputRefusal>(&read))
                     return invalid(*refused);
-                return checkWall(std::get<rules::Inputs>(read), *checkedThickness, texts);
+                return checkWall(std::get<rules::Inputs>(read), static_cast<std::int32_t>(*checkedThickness), texts);
             }
             auto run = runDesign(texts);
             if (const auto* refused = std::get_if<InputRefusal>(&run))

@@ -158,7 +158,7 @@ CodeDesign search(const report::Gb50936Case& column)
 
 std::span<const InputSpec> Gb50936RuleSet::inputs() const { return gb50936Inputs(); }
 
-CodeDesign Gb50936RuleSet::design(const InputTexts& texts, std::optional<std::int32_t> checkedThickness) const
+CodeDesign Gb50936RuleSet::design(const InputTexts& texts, std::optional<double> checkedThickness) const
 {
     const Gb50936Reading reading = readGb50936Column(texts);
     if (!reading.column) {
@@ -169,7 +169,7 @@ CodeDesign Gb50936RuleSet::design(const InputTexts& texts, std::optional<std::in
         return d;
     }
     try {
-        return checkedThickness ? checkOne(*reading.column, *checkedThickness) : search(*reading.column);
+        return checkedThickness ? checkOne(*reading.column, static_cast<std::int32_t>(*checkedThickness)) : search(*reading.column);
     } catch (const std::exception& e) {
         CodeDesign d;
         d.outcome = CodeOutcome::Error;

@@ -17,7 +17,7 @@ public:
         return "GB 50936-2014 ch. 6, with fc of GB 50010-2010 and f of GB 50017-2017";
     }
     std::span<const InputSpec> inputs() const override;
-    CodeDesign design(const InputTexts& texts, std::optional<std::int32_t> checkedThickness = {}) const override;
+    CodeDesign design(const InputTexts& texts, std::optional<double> checkedThickness = {}) const override;
     report::Report report(const CodeDesign& design, const report::ReportHeader& header) const override;
     std::string envelopeSvg(const CodeDesign& design) const override;
     std::optional<report::PlotFigure> envelopeFigure(const CodeDesign& design) const override;

@@ -12,6 +12,7 @@
 #include "mail/mail_settings.h"
 #include "mail/smtp_client.h"
 #include "ui/common/error_report.h"
+#include "ui/common/interface_language.h"
 #include "ui/common/placement.h"
 #include "ui/common/window_colours.h"
 
@@ -58,7 +59,7 @@ AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner)
     const AboutSettings& settings = aboutSettings();
 
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("关于"));
+    setWindowTitle(translated("关于"));
     useWindowPalette(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
@@ -71,7 +72,7 @@ AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner)
     panel->setFont(pixelFont("宋体", 16));
     setTextColour(panel, Qt::black);
 
-    DialogLabel* title = makeLabel(panel, "Label1", {49, 19, 189, 16}, QStringLiteral("Valdrin计算器"));
+    DialogLabel* title = makeLabel(panel, "Label1", {49, 19, 189, 16}, translated("Valdrin计算器"));
     title->setFont(pixelFont("宋体", 16, true));
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     title->setWordWrap(true);
@@ -83,13 +84,13 @@ AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner)
     productLine2->setWordWrap(true);
 
     contactLine_ = makeLabel(panel, "Label4", {17, 116, 248, 32},
-                             QString::fromUtf8(kContactText) + settings.contactAddress);
+                             translated(kContactText) + settings.contactAddress);
     contactLine_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     contactLine_->setWordWrap(true);
     contactLine_->setCursor(Qt::PointingHandCursor);
     contactLine_->setMouseTracking(true);
 
-    okButton_ = new QPushButton(QStringLiteral("确  定"), this);
+    okButton_ = new QPushButton(translated("确  定"), this);
     okButton_->setObjectName(QStringLiteral("Button1"));
     okButton_->setGeometry(112, 173, 75, 25);
     okButton_->setFont(pixelFont("宋体", 16));

@@ -4,6 +4,7 @@
 
 #include "codes/cecs28_90/rules/texts.h"
 #include "failure/failure.h"
+#include "interface_language.h"
 #include "message_box.h"
 
 namespace valdrin::ui {
@@ -19,7 +20,7 @@ void reportFailure(const std::string& message)
 std::string windowText(const Failure& failure)
 {
     if (failure.kind() == FailureKind::NoDesignToReport)
-        return "没有完成的计算：请先输入并按“计  算”!";
+        return translated("没有完成的计算：请先输入并按“计  算”!").toStdString();
     return failure.what();
 }
 

@@ -7,6 +7,8 @@
 #include <QShortcut>
 #include <QWidget>
 
+#include "ui/common/interface_language.h"
+
 namespace valdrin::ui {
 
 namespace {
@@ -41,7 +43,9 @@ void rememberCode(const codes::RuleSet& code) { QSettings().setValue(kCodeKey, i
 
 CodeMenu::CodeMenu(QWidget* window, const codes::RuleSet& current) : QObject(window)
 {
-    auto* menu = new QMenu(QStringLiteral("规范"), window);
+    menu_ = new QMenu(translated("规范(&C)"), window);
+    menu_->setObjectName(QStringLiteral("CodeMenu"));
+    QMenu* menu = menu_;
     auto* group = new QActionGroup(menu);
     group->setExclusive(true);
     constexpr Qt::Key kDigits[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5,
@@ -52,9 +56,16 @@ CodeMenu::CodeMenu(QWidget* window, const codes::RuleSet& current) : QObject(win
         QAction* entry = addEntry(menu, group, *code, keys, window);
         entry->setChecked(code == &current);
         connect(entry, &QAction::triggered, this, [this, code] { emit chosen(code); });
+        entries_.emplace_back(code, entry);
         ++index;
     }
     window->addAction(menu->menuAction());
+}
+
+void CodeMenu::check(const codes::RuleSet& code)
+{
+    for (const auto& [c, entry] : entries_)
+        entry->setChecked(c == &code);
 }
 
 }  // namespace valdrin::ui

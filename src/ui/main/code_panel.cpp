@@ -7,11 +7,14 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "selection_box.h"
+
 namespace valdrin::ui {
 
 namespace {
 
-constexpr std::string_view kWindowFields[] = {"d", "n", "m"};
+// The window's own fields by key, with the unit each is in.
+constexpr std::pair<std::string_view, std::string_view> kWindowFields[] = {{"d", "mm"}, {"n", "kN"}, {"m", "kN·m"}};
 // Inputs per line of the panel: two, each a label, its control and its unit.
 constexpr int kPerLine = 2;
 constexpr int kCellsPerInput = 3;
@@ -52,11 +55,13 @@ QWidget* controlFor(const codes::InputSpec& input)
         return check;
     }
     if (!input.choices.empty()) {
-        auto* box = new QComboBox;
+        auto* box = new SelectionBox;
         box->setObjectName(objectStem(input.key) + QStringLiteral("Box"));
         for (std::string_view choice : input.choices)
             box->addItem(qText(choice));
-        box->setCurrentText(qText(input.defaultText));
+        box->setCurrentIndex(box->findText(qText(input.defaultText)));
+        if (box->currentIndex() < 0)
+            box->setEditText(qText(input.defaultText));
         return box;
     }
     auto* edit = new QLineEdit(qText(input.defaultText));
@@ -67,7 +72,10 @@ QWidget* controlFor(const codes::InputSpec& input)
 
 }  // namespace
 
-bool isWindowField(std::string_view key) { return std::ranges::find(kWindowFields, key) != std::end(kWindowFields); }
+bool readFromWindowField(const codes::InputSpec& input)
+{
+    return std::ranges::find(kWindowFields, std::pair(input.key, input.unit)) != std::end(kWindowFields);
+}
 
 codes::InputTexts CodePanel::texts() const
 {
@@ -105,8 +113,8 @@ struct InputRow {
     QLabel* unit = nullptr;
 };
 
-// Puts the code label and the inputs into the grid, perLine inputs to a line.
-void layOut(QGridLayout* grid, QLabel* codeLabel, const std::vector<InputRow>& rows, int perLine)
+// Puts the inputs into the grid, perLine inputs to a line.
+void layOut(QGridLayout* grid, const std::vector<InputRow>& rows, int perLine)
 {
     while (grid->count() > 0)
         delete grid->takeAt(0);
@@ -115,9 +123,8 @@ void layOut(QGridLayout* grid, QLabel* codeLabel, const std::vector<InputRow>& r
     // A gap between the inputs of a line.
     for (int i = 1; i < perLine; ++i)
         grid->setColumnMinimumWidth(i * (kCellsPerInput + 1) - 1, 12);
-    grid->addWidget(codeLabel, 0, 0, 1, perLine * (kCellsPerInput + 1));
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const int row = 1 + static_cast<int>(i) / perLine;
+        const int row = static_cast<int>(i) / perLine;
         const int column = (static_cast<int>(i) % perLine) * (kCellsPerInput + 1);
         if (!rows[i].caption) {
             grid->addWidget(rows[i].control, row, column, 1, kCellsPerInput);
@@ -143,20 +150,21 @@ CodePanel buildCodePanel(QWidget* window, const codes::RuleSet& rules, int top, 
     p.panel->setLineWidth(1);
     auto* grid = new QGridLayout(p.panel);
     grid->setContentsMargins(8, 6, 8, 6);
-    grid->setHorizontalSpacing(4);
+    grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(4);
 
-    p.codeLabel = new QLabel(QStringLiteral("规范：") + qText(rules.title()), p.panel);
-    p.codeLabel->setObjectName(QStringLiteral("CodeLabel"));
     std::vector<InputRow> rows;
     for (const codes::InputSpec& input : rules.inputs()) {
-        if (isWindowField(input.key))
+        if (readFromWindowField(input))
             continue;
         InputRow row;
         row.control = controlFor(input);
         row.control->setParent(p.panel);
         row.control->setToolTip(qText(input.meaning));
         row.control->setAccessibleName(spokenName(input));
+        // The text inside a box is what has the focus; it is named alike, not by its entry.
+        if (auto* box = qobject_cast<QComboBox*>(row.control))
+            box->lineEdit()->setAccessibleName(spokenName(input));
         if (!input.flag) {
             row.caption = new QLabel(qText(input.symbol), p.panel);
             row.caption->setBuddy(row.control);
@@ -169,9 +177,9 @@ CodePanel buildCodePanel(QWidget* window, const codes::RuleSet& rules, int top, 
 
     // Two inputs to a line where they fit in the window's width, else one.
     const int width = window->width() - 2 * 12;
-    layOut(grid, p.codeLabel, rows, kPerLine);
+    layOut(grid, rows, kPerLine);
     if (p.panel->minimumSizeHint().width() > width)
-        layOut(grid, p.codeLabel, rows, 1);
+        layOut(grid, rows, 1);
     p.panel->setGeometry(12, top, width, p.panel->sizeHint().height());
     p.panel->hide();
 

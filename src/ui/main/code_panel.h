@@ -1,14 +1,16 @@
 #pragma once
 // The inputs a design code needs beyond the window's own fields, on a raised panel the
-// window shows below its buttons while that code is chosen. The panel is built from the
-// code's input list: a field for each number with its symbol before it and its unit
-// after it, a check box for each switch, a selection box for each choice, its meaning
-// as the tooltip and the name a screen reader speaks. D, N and M come from the
-// window's DEdit, NEdit and MEdit under every code.
+// window shows above its thickness display and buttons while that code is chosen. The
+// panel is built from the code's input list: a field for each number with its symbol
+// before it and its unit after it, a check box for each switch, an editable selection
+// box for each choice (an entry picked or any text typed, which the code reads: a
+// name, an alias, or a text it refuses), its meaning as the tooltip, and its symbol,
+// meaning and unit as the name a screen reader speaks. The window's own fields DEdit,
+// NEdit and MEdit serve a code's d, n and m when the code takes them in the fields'
+// units (mm, kN, kN·m); otherwise they are the panel's too.
 //
 // Object names follow the input key: "l" LEdit, "mu" MuEdit, "m1" M1Edit, "phi-t"
-// PhiTEdit, "sway" SwayCheck, "steel" SteelBox; the panel is CodePanel, its first
-// line (规范：<title>) CodeLabel.
+// PhiTEdit, "sway" SwayCheck, "steel" SteelBox; the panel is CodePanel.
 
 #include <string>
 #include <string_view>
@@ -23,13 +25,12 @@ class QWidget;
 
 namespace valdrin::ui {
 
-// The inputs every code reads from the window's own fields, by key.
-bool isWindowField(std::string_view key);
+// Whether the window's own field serves this input: d in mm, n in kN, m in kN·m.
+bool readFromWindowField(const codes::InputSpec& input);
 
 struct CodePanel {
     const codes::RuleSet* rules = nullptr;
     QFrame* panel = nullptr;
-    QLabel* codeLabel = nullptr;
     std::vector<std::pair<std::string, QWidget*>> controls;  // by input key, in the code's order
 
     // The panel's texts by input key (a switch: "1" or "0").

@@ -1,6 +1,10 @@
 #include "main_window.h"
 
+#include <QAction>
+#include <QActionGroup>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +17,7 @@
 #include "failure/failure.h"
 #include "selection_box.h"
 #include "ui/common/error_report.h"
+#include "ui/common/interface_language.h"
 #include "ui/common/message_box.h"
 #include "ui/common/screen_reader.h"
 #include "ui/common/window_colours.h"
@@ -26,14 +31,16 @@ namespace valdrin::ui {
 MainWindow::MainWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      controls_(buildMainWindowControls(this)),
+      head_((useFormFont(this), buildWindowHead(this, kWindowWidth))),
+      controls_(buildMainWindowControls(this, head_.formTop)),
       resultsPresenter_(&showResultsDialog)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Valdrin计算器"));
+    setWindowTitle(translated("Valdrin计算器"));
     useWindowPalette(this);
-    // Fixed client area; QDialog centres a parentless dialog on the screen when shown.
-    setFixedSize(kWindowWidth, kWindowHeight);
+    // Fixed client area, the form's and the head's; QDialog centres a parentless dialog on
+    // the screen when shown.
+    setFixedSize(kWindowWidth, head_.formTop + kWindowHeight);
 
     connect(controls_.concreteBox, &SelectionBox::changed, this, &MainWindow::onConcreteChanged);
     connect(controls_.steelBox, &SelectionBox::changed, this, &MainWindow::onSteelChanged);
@@ -41,16 +48,49 @@ MainWindow::MainWindow(QWidget* parent)
     connect(controls_.aboutButton, &QPushButton::clicked, this, &MainWindow::onAbout);
     connect(controls_.exitButton, &QPushButton::clicked, this, &MainWindow::onExit);
     connect(controls_.moreButton, &QPushButton::clicked, this, &MainWindow::onMore);
-    // The report of what "更多..." would show, from the right-click menu and its keys.
-    new ReportActions(this, [this](const report::ReportHeader& header) { return currentReport(header); });
-    // The code choice follows the report entries in that menu.
+    // The report of what "更多..." would show, from the menu bar, the right-click menu and
+    // their keys.
+    auto* reports = new ReportActions(this, [this](const report::ReportHeader& header) { return currentReport(header); });
+    head_.fileMenu->insertActions(head_.exitEntry, reports->reportEntries());
+    head_.fileMenu->insertSeparator(head_.exitEntry);
+    connect(head_.exitEntry, &QAction::triggered, this, &MainWindow::onExit);
+    offerLanguages();
+    connect(head_.aboutEntry, &QAction::triggered, this, &MainWindow::onAbout);
+    // The code choice, in the menu bar and after the report entries in the right-click menu.
     const codes::RuleSet& remembered = rememberedCode();
-    connect(new CodeMenu(this, remembered), &CodeMenu::chosen, this, &MainWindow::onCodeChosen);
+    codeMenu_ = new CodeMenu(this, remembered);
+    head_.menuBar->insertMenu(head_.languageMenu->menuAction(), codeMenu_->menu());
+    connect(codeMenu_, &CodeMenu::chosen, this, &MainWindow::onCodeChosen);
+    head_.codeLine->setText(codeLineText(remembered));
     // "计  算" is the default button: Enter anywhere but on another button presses it.
     controls_.calculateButton->setDefault(true);
     selectFirstEntries();
     if (&remembered != &codes::defaultRuleSet())
         guarded([&] { applyCode(remembered); });
+}
+
+void MainWindow::offerLanguages()
+{
+    auto* group = new QActionGroup(head_.languageMenu);
+    const Language current = interfaceLanguage();
+    for (const auto& [language, name] : {std::pair(Language::Chinese, QStringLiteral("中文(&Z)")),
+                                         std::pair(Language::English, QStringLiteral("English(&E)"))}) {
+        QAction* entry = head_.languageMenu->addAction(name);
+        entry->setCheckable(true);
+        entry->setChecked(language == current);
+        group->addAction(entry);
+        connect(entry, &QAction::triggered, this, [this, language] { onLanguageChosen(language); });
+    }
+}
+
+void MainWindow::onLanguageChosen(Language language)
+{
+    guarded([&] {
+        rememberLanguage(language);
+        showMessage({QStringLiteral("语言 / Language"),
+                     QStringLiteral("界面语言将在下次启动时更改。\nThe interface language changes at the next start."),
+                     MessageIcon::Warning});
+    });
 }
 
 void MainWindow::setResultsPresenter(ResultsPresenter presenter) { resultsPresenter_ = std::move(presenter); }
@@ -113,7 +153,7 @@ void MainWindow::onCalculate()
             showThickness(QString::fromStdString(thicknessText(design_.state().t)));
             break;
         case CalculationOutcome::Insufficient:
-            showMessage({QString::fromUtf8(text::kInsufficientCaption), QString::fromUtf8(text::kInsufficientSection),
+            showMessage({translated(text::kInsufficientCaption), translated(text::kInsufficientSection),
                          MessageIcon::Warning});
             break;
         case CalculationOutcome::StoppedOnText:
@@ -139,8 +179,7 @@ void MainWindow::onMore()
             return resultsPresenter_(this, design_.resultsState());
         if (!codeDesign_)
             throw Failure(FailureKind::NoDesignToReport);
-        const std::string_view title = code_->title();
-        showCodeFiguresDialog(this, QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())), *codeDesign_);
+        showCodeFiguresDialog(this, *code_, *codeDesign_);
     });
 }
 
@@ -156,7 +195,7 @@ report::Report MainWindow::currentReport(const report::ReportHeader& header) con
 void MainWindow::showThickness(const QString& text)
 {
     controls_.thicknessDisplay->setText(text);
-    const QString name = thicknessDisplayName(text);
+    const QString name = thicknessDisplayName(text, codeTitle(*code_));
     controls_.thicknessDisplay->setAccessibleName(name);
     controls_.thicknessDisplay->announce();
 }
@@ -178,8 +217,7 @@ std::string MainWindow::fieldText(InputField field) { return fieldEdit(field)->t
 
 void MainWindow::rejectText(InputField field, std::size_t position)
 {
-    showMessage({QString::fromUtf8(text::kDataErrorCaption), QString::fromUtf8(text::kNotARealNumber),
-                 MessageIcon::Warning});
+    showMessage({translated(text::kDataErrorCaption), translated(text::kNotARealNumber), MessageIcon::Warning});
     QLineEdit* edit = fieldEdit(field);
     focusAfterWarning(edit);
 
@@ -196,7 +234,7 @@ void MainWindow::rejectText(InputField field, std::size_t position)
 
 void MainWindow::rejectValue(InputField field, const char* warning)
 {
-    showMessage({QString::fromUtf8(text::kDataErrorCaption), QString::fromUtf8(warning), MessageIcon::Warning});
+    showMessage({translated(text::kDataErrorCaption), translated(warning), MessageIcon::Warning});
     QLineEdit* edit = fieldEdit(field);
     focusAfterWarning(edit);
     edit->selectAll();
@@ -206,7 +244,11 @@ int MainWindow::selectedEntry(SelectionBox* box, const SelectionList& list)
 {
     const int entry = list.indexOf(box->currentText().toStdString());
     if (entry < 0) {
-        showMessage({QString::fromUtf8(text::kDataErrorCaption), QString::fromStdString(list.notInListWarning()),
+        // The list's own warning ("砼强度等级应为列表中的一项(C30, ...)!"), in the
+        // interface's language.
+        showMessage({translated(text::kDataErrorCaption),
+                     translated("%1应为列表中的一项(%2)!")
+                         .arg(translated(list.caption.data()), QString::fromStdString(list.namesJoined())),
                      MessageIcon::Warning});
         focusAfterWarning(box);
         if (QLineEdit* edit = box->lineEdit())

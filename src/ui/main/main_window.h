@@ -1,9 +1,9 @@
 #pragma once
-// The main window "Valdrin计算器": the column's inputs, the two selection boxes, the
-// thickness display and the four buttons. With another code than the default chosen
-// (right-click menu "规范"), a panel below the buttons adds that code's inputs (built
-// from its input list), and the calculation, "更多..." and the report go through its rule
-// set; with CECS 28:90 the window is the original. The window owns the one ColumnDesign
+// The main window "Valdrin计算器": a menu bar and a line naming the code in use above
+// the form: the column's inputs, the two selection boxes, the thickness display and the
+// four buttons. With another code than the default chosen (menu "规范"), a panel adds
+// that code's inputs (built from its input list), and the calculation, "更多..." and the
+// report go through its rule set; with CECS 28:90 the form is the original. The window owns the one ColumnDesign
 // for the whole run and is the calculation's FieldPort: it hands over field texts and
 // reports text that is not a real number. All arithmetic lives in the design core.
 
@@ -18,6 +18,8 @@
 #include "codes/rule_set.h"
 #include "code_panel.h"
 #include "main_window_controls.h"
+#include "ui/common/interface_language.h"
+#include "window_head.h"
 
 class QLineEdit;
 
@@ -51,6 +53,8 @@ private:
     void onExit();              // "退  出": closes the window, which ends the program
     void onMore();              // "更多...": the results of the last calculation
     void onCodeChosen(const codes::RuleSet* code);  // "规范": remembers the code and shows its inputs
+    void offerLanguages();                          // the entries of "语言 / Language"
+    void onLanguageChosen(Language language);       // remembers it for the next start
 
     // Whether the window shows its original form, the default code's.
     bool originalForm() const;
@@ -75,11 +79,13 @@ private:
     void focusAfterWarning(QWidget* control);
 
     QLineEdit* fieldEdit(InputField field) const;
-    // Sets the thickness display, for the eye and for screen readers, and has it
-    // announced without moving the focus.
+    // Sets the thickness display, for the eye and for screen readers (with the code in
+    // use), and has it announced without moving the focus.
     void showThickness(const QString& text);
 
+    WindowHead head_;
     MainWindowControls controls_;
+    CodeMenu* codeMenu_ = nullptr;
     ColumnDesign design_;
     ResultsPresenter resultsPresenter_;
     const codes::RuleSet* code_ = &codes::defaultRuleSet();

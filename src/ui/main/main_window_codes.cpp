@@ -1,7 +1,9 @@
-// The main window under another code than the default: the code's panel below the
-// buttons, its calculation on the window's fields and the panel's, and its design,
-// which "更多..." and the report read.
+// The main window under another code than the default: the inputs it does not read
+// hidden, the code's panel above the thickness display and the buttons, its
+// calculation on the window's fields and the panel's, and its design, which "更多..."
+// and the report read.
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <string>
@@ -15,18 +17,37 @@
 #include "main_window.h"
 #include "selection_box.h"
 #include "ui/common/error_report.h"
+#include "ui/common/interface_language.h"
 #include "ui/common/message_box.h"
 #include "ui/common/screen_reader.h"
 
 namespace valdrin::ui {
 
 namespace {
-// The margin below a code's panel, as the original panels keep from the window's sides.
-constexpr int kBottomMargin = 11;
+// The gaps of the original form: from the materials' row to the thickness display's row,
+// from that row to the buttons', and below the buttons.
+constexpr int kGapAboveResult = kResultTop - (kMaterialsTop + 95);
+constexpr int kButtonsBelowResult = 226 - kResultTop;
+constexpr int kBelowResult = kWindowHeight - kResultTop;
 
-// The window's own fields that every code reads its inputs d, n and m from.
+// The window's own fields that a code may read its inputs d, n and m from.
 constexpr std::pair<std::string_view, QLineEdit* MainWindowControls::*> kWindowFields[] = {
     {"d", &MainWindowControls::diameterEdit}, {"n", &MainWindowControls::forceEdit}, {"m", &MainWindowControls::momentEdit}};
+
+// Whether code reads the input key from the window's own field.
+bool readsWindowField(const codes::RuleSet& code, std::string_view key)
+{
+    for (const codes::InputSpec& input : code.inputs())
+        if (input.key == key)
+            return readFromWindowField(input);
+    return false;
+}
+
+void setAllVisible(const QList<QWidget*>& widgets, bool visible)
+{
+    for (QWidget* w : widgets)
+        w->setVisible(visible);
+}
 }  // namespace
 
 void MainWindow::onCodeChosen(const codes::RuleSet* code)
@@ -50,32 +71,73 @@ void MainWindow::applyCode(const codes::RuleSet& code)
         codePanel_.reset();
     }
     const bool original = originalForm();
-    if (!original)
-        codePanel_ = buildCodePanel(this, code, kWindowHeight, controls_.moreButton);
-    if (codePanel_)
-        codePanel_->panel->show();
-    setFixedSize(kWindowWidth, original ? kWindowHeight : codePanel_->panel->geometry().bottom() + 1 + kBottomMargin);
+    MainWindowControls& c = controls_;
 
-    // Another code takes its own length and materials from its panel.
-    controls_.lengthEdit->setEnabled(original);
-    controls_.concreteBox->setEnabled(original);
-    controls_.steelBox->setEnabled(original);
-    setAllEnabled(controls_.concreteCustomGroup,
-                  original && controls_.concreteBox->currentIndex() == concreteList().customIndex);
-    setAllEnabled(controls_.steelCustomGroup, original && controls_.steelBox->currentIndex() == steelList().customIndex);
+    // The inputs the code does not read are hidden: under another code than the
+    // default, its own length and materials come from its panel.
+    const bool diameter = original || readsWindowField(code, "d");
+    const bool force = original || readsWindowField(code, "n");
+    const bool moment = original || readsWindowField(code, "m");
+    c.diameterEdit->setVisible(diameter);
+    setAllVisible(c.diameterLabels, diameter);
+    c.lengthEdit->setVisible(original);
+    setAllVisible(c.lengthLabels, original);
+    c.forceEdit->setVisible(force);
+    setAllVisible(c.forceLabels, force);
+    c.momentEdit->setVisible(moment);
+    setAllVisible(c.momentLabels, moment);
+    c.geometryPanel->setVisible(diameter || original);
+    c.loadsPanel->setVisible(force || moment);
+    c.concretePanel->setVisible(original);
+    c.steelPanel->setVisible(original);
+
+    // In reading order: the window's fields, the code's panel, the thickness and the buttons.
+    const int top = head_.formTop;
+    int resultTop = top + kResultTop;
+    if (!original) {
+        const int panelTop = c.geometryPanel->isVisibleTo(this) || c.loadsPanel->isVisibleTo(this)
+                                 ? top + kMaterialsTop
+                                 : c.geometryPanel->y();
+        codePanel_ = buildCodePanel(this, code, panelTop, c.momentEdit);
+        codePanel_->panel->show();
+        resultTop = codePanel_->panel->geometry().bottom() + 1 + kGapAboveResult;
+    }
+    c.resultPanel->move(c.resultPanel->x(), resultTop);
+    c.moreButton->move(c.moreButton->x(), resultTop);
+    for (QWidget* button : {c.calculateButton, c.aboutButton, c.exitButton})
+        button->move(button->x(), resultTop + kButtonsBelowResult);
+    setFixedSize(kWindowWidth, resultTop + kBelowResult);
+
+    // Tab follows the reading order; the original form keeps its own.
+    if (original) {
+        setOriginalTabOrder(c);
+    } else {
+        QList<QWidget*> order = {c.diameterEdit, c.forceEdit, c.momentEdit};
+        for (const auto& [key, control] : codePanel_->controls)
+            order << control;
+        order << c.moreButton << c.calculateButton << c.aboutButton << c.exitButton;
+        for (qsizetype i = 1; i < order.size(); ++i)
+            QWidget::setTabOrder(order[i - 1], order[i]);
+    }
+
+    setAllEnabled(c.concreteCustomGroup, original && c.concreteBox->currentIndex() == concreteList().customIndex);
+    setAllEnabled(c.steelCustomGroup, original && c.steelBox->currentIndex() == steelList().customIndex);
 
     // A thickness of the other code is no answer under this one.
-    controls_.thicknessDisplay->setText(QStringLiteral("  mm"));
-    controls_.thicknessDisplay->setAccessibleName(thicknessDisplayName(controls_.thicknessDisplay->text()));
+    c.thicknessDisplay->setText(QStringLiteral("  mm"));
+    c.thicknessDisplay->setAccessibleName(thicknessDisplayName(c.thicknessDisplay->text(), {}));
+    head_.codeLine->setText(codeLineText(code));
+    codeMenu_->check(code);
     QWidget* first = codePanel_ ? codePanel_->first() : nullptr;
-    (first ? first : controls_.lengthEdit)->setFocus(Qt::OtherFocusReason);
+    (first ? first : c.lengthEdit)->setFocus(Qt::OtherFocusReason);
 }
 
 codes::InputTexts MainWindow::codeTexts() const
 {
     codes::InputTexts texts = codePanel_->texts();
     for (const auto& [key, edit] : kWindowFields)
-        texts[std::string(key)] = (controls_.*edit)->text().toStdString();
+        if (readsWindowField(*code_, key))
+            texts[std::string(key)] = (controls_.*edit)->text().toStdString();
     return texts;
 }
 
@@ -93,20 +155,22 @@ void MainWindow::calculateWithCode()
                                                      ? thicknessText(static_cast<std::int32_t>(result.thickness))
                                                      : result.wallName));
         else
-            showMessage({QString::fromUtf8(text::kInsufficientCaption), QString::fromStdString(result.message),
+            showMessage({translated(text::kInsufficientCaption), QString::fromStdString(result.message),
                          MessageIcon::Warning});
         return;
     case codes::CodeOutcome::Invalid: {
         codeDesign_.reset();
-        showMessage({QString::fromUtf8(text::kDataErrorCaption), QString::fromStdString(result.message),
+        showMessage({translated(text::kDataErrorCaption), QString::fromStdString(result.message),
                      MessageIcon::Warning});
         QWidget* control = codePanel_->control(result.invalidInput);
         for (const auto& [key, edit] : kWindowFields)
-            if (key == result.invalidInput)
+            if (key == result.invalidInput && readsWindowField(*code_, key))
                 control = controls_.*edit;
         if (!control)
             throw Failure(FailureKind::InternalError, "no field for input " + result.invalidInput);
         focusAfterWarning(control);
+        if (auto* box = qobject_cast<QComboBox*>(control))
+            control = box->lineEdit();
         if (auto* edit = qobject_cast<QLineEdit*>(control))
             edit->selectAll();
         return;

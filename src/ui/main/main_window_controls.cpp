@@ -11,6 +11,7 @@
 #include "codes/cecs28_90/rules/selection_lists.h"
 #include "fonts/fonts.h"
 #include "selection_box.h"
+#include "ui/common/interface_language.h"
 #include "ui/common/screen_reader.h"
 #include "ui/common/window_colours.h"
 
@@ -70,7 +71,7 @@ QLabel* placeLabel(QLabel* label, const char* name, QPoint topLeft, const QFont&
 
 QLabel* addLabel(QWidget* panel, const char* name, const char* text, QPoint topLeft, const QFont& font)
 {
-    return placeLabel(new QLabel(QString::fromUtf8(text), panel), name, topLeft, font);
+    return placeLabel(new QLabel(translated(text), panel), name, topLeft, font);
 }
 
 QLabel* addLabel(QWidget* panel, const char* name, const char* text, QPoint topLeft)
@@ -136,7 +137,7 @@ SelectionBox* addBox(QWidget* panel, const char* name, const QRect& geometry, co
 
 QPushButton* addButton(QWidget* window, const char* name, const char* caption, const QRect& geometry)
 {
-    auto* button = new QPushButton(QString::fromUtf8(caption), window);
+    auto* button = new QPushButton(translated(caption), window);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(geometry);
     // Enter on a focused button presses that button.
@@ -163,41 +164,50 @@ void nameForScreenReaders(const MainWindowControls& c)
         {c.steelBox->lineEdit(), "钢材"},
     };
     for (const auto& [widget, name] : names)
-        widget->setAccessibleName(QString::fromUtf8(name));
-    c.thicknessDisplay->setAccessibleName(thicknessDisplayName(c.thicknessDisplay->text()));
+        widget->setAccessibleName(translated(name));
+    c.thicknessDisplay->setAccessibleName(thicknessDisplayName(c.thicknessDisplay->text(), {}));
 }
 
 }  // namespace
 
-QString thicknessDisplayName(const QString& shown)
+QString thicknessDisplayName(const QString& shown, const QString& code)
 {
     const QString value = shown.trimmed();
-    const QString caption = QStringLiteral("钢管厚度");
-    return value.isEmpty() || !value.front().isDigit() ? caption : caption + QLatin1Char(' ') + value;
+    const QString caption = translated("钢管厚度");
+    if (value.isEmpty() || !value.front().isDigit())
+        return caption;
+    return translated("%1 %2（%3）").arg(caption, value, code);
 }
 
-MainWindowControls buildMainWindowControls(QWidget* window)
+void useFormFont(QWidget* window) { window->setFont(fonts::songFont(kBasePixels)); }
+
+MainWindowControls buildMainWindowControls(QWidget* window, int top)
 {
-    window->setFont(fonts::songFont(kBasePixels));
+    useFormFont(window);
     MainWindowControls c;
+    // A place of the form, moved down by the window's head.
+    const auto at = [top](int left, int y, int width, int height) { return QRect(left, top + y, width, height); };
 
-    QFrame* geometry = addPanel(window, "Panel6", {12, 11, 165, 64});
-    addLabel(geometry, "Label9", "钢管外径d", {8, 14});
+    QFrame* geometry = addPanel(window, "Panel6", at(12, 11, 165, 64));
+    c.geometryPanel = geometry;
+    c.diameterLabels << addLabel(geometry, "Label9", "钢管外径d", {8, 14});
     c.diameterEdit = addEdit(geometry, "DEdit", {80, 9, 40, 22}, "500");
-    addUnit(geometry, "Label11", "mm", {124, 13});
-    addLabel(geometry, "Label15", "等效长度Le", {8, 37});
+    c.diameterLabels << addUnit(geometry, "Label11", "mm", {124, 13});
+    c.lengthLabels << addLabel(geometry, "Label15", "等效长度Le", {8, 37});
     c.lengthEdit = addEdit(geometry, "LeEdit", {80, 32, 40, 22}, "4.5");
-    addUnit(geometry, "Label17", "m", {124, 36});
+    c.lengthLabels << addUnit(geometry, "Label17", "m", {124, 36});
 
-    QFrame* loads = addPanel(window, "Panel1", {182, 11, 165, 64});
-    addLabel(loads, "Label7", "轴向压力N", {8, 14});
+    QFrame* loads = addPanel(window, "Panel1", at(182, 11, 165, 64));
+    c.loadsPanel = loads;
+    c.forceLabels << addLabel(loads, "Label7", "轴向压力N", {8, 14});
     c.forceEdit = addEdit(loads, "NEdit", {78, 9, 40, 22}, "5000");
-    addUnit(loads, "Label8", "kN", {122, 12});
-    addLabel(loads, "Label5", "弯  矩M", {8, 37});
+    c.forceLabels << addUnit(loads, "Label8", "kN", {122, 12});
+    c.momentLabels << addLabel(loads, "Label5", "弯  矩M", {8, 37});
     c.momentEdit = addEdit(loads, "MEdit", {77, 32, 40, 22}, "1000");
-    addUnit(loads, "Label6", "kN.m", {122, 36});
+    c.momentLabels << addUnit(loads, "Label6", "kN.m", {122, 36});
 
-    QFrame* concrete = addPanel(window, "Panel9", {12, 83, 165, 95});
+    QFrame* concrete = addPanel(window, "Panel9", at(12, kMaterialsTop, 165, 95));
+    c.concretePanel = concrete;
     QLabel* concreteLabel = addLabel(concrete, "Label79", "砼强度等级:", {11, 12});
     c.concreteBox = addBox(concrete, "CCom", {91, 7, 64, 22}, concreteList());
     concreteLabel->setBuddy(c.concreteBox);  // screen readers on Linux name a box by its label
@@ -213,7 +223,8 @@ MainWindowControls buildMainWindowControls(QWidget* window)
     c.concreteCustomGroup = {fc,     fcUnit,   fcSquare, c.concreteStrengthEdit, ec,
                              ecUnit, ecSquare, ecPower,  c.concreteModulusEdit};
 
-    QFrame* steel = addPanel(window, "Panel8", {182, 83, 165, 95});
+    QFrame* steel = addPanel(window, "Panel8", at(182, kMaterialsTop, 165, 95));
+    c.steelPanel = steel;
     QLabel* steelLabel = addLabel(steel, "Label4", "钢材:", {8, 12});
     c.steelBox = addBox(steel, "SteelCom", {44, 7, 110, 22}, steelList());
     steelLabel->setBuddy(c.steelBox);
@@ -229,9 +240,10 @@ MainWindowControls buildMainWindowControls(QWidget* window)
     c.steelCustomGroup = {fa,     faUnit,  faSquare,            ea, eaUnit,
                           eaSquare, eaPower, c.steelStrengthEdit, c.steelModulusEdit};
 
-    QFrame* result = addPanel(window, "Panel2", {12, 185, 249, 31});
+    QFrame* result = addPanel(window, "Panel2", at(12, kResultTop, 249, 31));
+    c.resultPanel = result;
     // The display's accessible name carries this caption, so screen readers skip it.
-    placeLabel(new DecorativeLabel(QStringLiteral("钢管厚度:"), result), "Label23", {10, 9}, fonts::songFont(kBasePixels));
+    placeLabel(new DecorativeLabel(translated("钢管厚度:"), result), "Label23", {10, 9}, fonts::songFont(kBasePixels));
     c.thicknessDisplay = new LiveLabel(QStringLiteral("  mm"), result);
     placeLabel(c.thicknessDisplay, "tStr", {84, 8}, fonts::songFont(kBasePixels));
     setTextColour(c.thicknessDisplay, QPalette::WindowText, kDisplayRed, true);
@@ -239,10 +251,10 @@ MainWindowControls buildMainWindowControls(QWidget* window)
     QLabel* display = c.thicknessDisplay;
     display->resize(result->contentsRect().right() + 1 - display->x(), display->height());
 
-    c.moreButton = addButton(window, "Button4", "更多...", {269, 185, 75, 30});
-    c.calculateButton = addButton(window, "Button1", "计  算", {44, 226, 75, 25});
-    c.aboutButton = addButton(window, "Button2", "关  于", {142, 226, 75, 25});
-    c.exitButton = addButton(window, "Button3", "退  出", {239, 226, 75, 25});
+    c.moreButton = addButton(window, "Button4", "更多...", at(269, kResultTop, 75, 30));
+    c.calculateButton = addButton(window, "Button1", "计  算", at(44, 226, 75, 25));
+    c.aboutButton = addButton(window, "Button2", "关  于", at(142, 226, 75, 25));
+    c.exitButton = addButton(window, "Button3", "退  出", at(239, 226, 75, 25));
 
     nameForScreenReaders(c);
 
@@ -251,6 +263,12 @@ MainWindowControls buildMainWindowControls(QWidget* window)
     for (QWidget* w : c.steelCustomGroup)
         w->setEnabled(false);
 
+    setOriginalTabOrder(c);
+    return c;
+}
+
+void setOriginalTabOrder(const MainWindowControls& c)
+{
     const QList<QWidget*> tabOrder = {
         c.lengthEdit,       c.diameterEdit,      c.concreteBox,      c.concreteStrengthEdit, c.concreteModulusEdit,
         c.steelBox,         c.steelStrengthEdit, c.steelModulusEdit, c.momentEdit,           c.forceEdit,
@@ -258,7 +276,6 @@ MainWindowControls buildMainWindowControls(QWidget* window)
     };
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
-    return c;
 }
 
 void setAllEnabled(const QList<QWidget*>& widgets, bool enabled)

@@ -65,16 +65,38 @@ struct MainWindowControls {
     // is the selected entry of their box.
     QList<QWidget*> concreteCustomGroup;
     QList<QWidget*> steelCustomGroup;
+    // The caption and unit labels of the four fields.
+    QList<QWidget*> diameterLabels;
+    QList<QWidget*> lengthLabels;
+    QList<QWidget*> forceLabels;
+    QList<QWidget*> momentLabels;
+    // The raised panels: geometry, loads, concrete, steel, and the thickness display's.
+    QWidget* geometryPanel = nullptr;
+    QWidget* loadsPanel = nullptr;
+    QWidget* concretePanel = nullptr;
+    QWidget* steelPanel = nullptr;
+    QWidget* resultPanel = nullptr;
 };
 
-// Creates every control as a child of window, with its object name, place, text, font,
-// colour and initial enabled state, in the window's tab order. The boxes are filled
-// but have no entry selected yet.
-MainWindowControls buildMainWindowControls(QWidget* window);
+// The form's own top edges (below the window's head) of the material panels' row and of
+// the thickness display's row, the rows a code's panel and the results follow.
+inline constexpr int kMaterialsTop = 83;
+inline constexpr int kResultTop = 185;
 
-// The accessible name of the thickness display showing shown: "钢管厚度 44mm", or
-// "钢管厚度" while it shows no thickness.
-QString thicknessDisplayName(const QString& shown);
+// The window's base font, 宋体 at 14 px.
+void useFormFont(QWidget* window);
+
+// Creates every control as a child of window, with its object name, place (the form's
+// own, moved down by top), text, font, colour and initial enabled state, in the
+// window's tab order. The boxes are filled but have no entry selected yet.
+MainWindowControls buildMainWindowControls(QWidget* window, int top);
+
+// The window's original tab order: LeEdit, DEdit, CCom, ... "退  出", "更多...".
+void setOriginalTabOrder(const MainWindowControls& c);
+
+// The accessible name of the thickness display showing shown under the code titled
+// code: "钢管厚度 44mm（CECS 28:90）", or "钢管厚度" while it shows no thickness.
+QString thicknessDisplayName(const QString& shown, const QString& code);
 
 // Enables or disables every widget of a group.
 void setAllEnabled(const QList<QWidget*>& widgets, bool enabled);

@@ -1,8 +1,9 @@
 #pragma once
 // Where a report is filed: the project (工程名称) and the member (构件) in its header.
 // The window asks for them on each export and remembers the last answer between runs
-// (QSettings under the application's organisation and name); printing and the print
-// preview use the remembered values.
+// (QSettings under the application's organisation and name); the next export proposes
+// the project only, since a member is one column's, and printing and the print preview
+// file under the remembered project without a member.
 
 #include <QString>
 

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "ui/common/interface_language.h"
 #include "ui/common/window_colours.h"
 
 namespace valdrin::ui {
@@ -15,7 +16,7 @@ FilingDialog::FilingDialog(QWidget* owner, const Filing& proposed)
                          Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FilingDlg"));
-    setWindowTitle(QStringLiteral("导出计算书"));
+    setWindowTitle(translated("导出计算书"));
     useWindowPalette(this);
 
     project_ = new QLineEdit(proposed.project, this);
@@ -25,12 +26,12 @@ FilingDialog::FilingDialog(QWidget* owner, const Filing& proposed)
     project_->setMinimumWidth(240);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("工程名称:"), project_);
-    form->addRow(QStringLiteral("构件:"), member_);
+    form->addRow(translated("工程名称:"), project_);
+    form->addRow(translated("构件:"), member_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+    buttons->button(QDialogButtonBox::Ok)->setText(translated("确定"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(translated("取消"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

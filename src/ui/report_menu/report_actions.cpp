@@ -14,6 +14,7 @@
 #include "codes/cecs28_90/rules/result_lines.h"
 #include "filing_dialog.h"
 #include "ui/common/error_report.h"
+#include "ui/common/interface_language.h"
 #include "ui/common/message_box.h"
 #include "ui/extras/window_extras.h"
 
@@ -40,6 +41,10 @@ ReportActions::FilingAsker& filingAsker()
     return asker;
 }
 
+// What printing and the preview file a report under: the project last given, and no
+// member, which belongs to the column an export was asked for.
+Filing onPaper() { return {rememberedFiling().project, {}}; }
+
 QString proposedName(const report::Report& report)
 {
     const QString what = report.found ? QStringLiteral("t%1mm").arg(report.thickness) : QStringLiteral("截面不够");
@@ -48,10 +53,10 @@ QString proposedName(const report::Report& report)
 
 QString chooseInDialog(QWidget* owner, const QString& proposed)
 {
-    const QString pdf = QStringLiteral("PDF 文件 (*.pdf)");
-    const QString html = QStringLiteral("HTML 文件 (*.html)");
+    const QString pdf = translated("PDF 文件 (*.pdf)");
+    const QString html = translated("HTML 文件 (*.html)");
     QString filter = pdf;
-    QString path = QFileDialog::getSaveFileName(owner, QStringLiteral("导出计算书"), proposed,
+    QString path = QFileDialog::getSaveFileName(owner, translated("导出计算书"), proposed,
                                                 pdf + QStringLiteral(";;") + html, &filter);
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
         path += filter == html ? QStringLiteral(".html") : QStringLiteral(".pdf");
@@ -60,7 +65,7 @@ QString chooseInDialog(QWidget* owner, const QString& proposed)
 
 QAction* addAction(QWidget* window, const char* text, const QKeySequence& keys)
 {
-    auto* action = new QAction(QString::fromUtf8(text), window);
+    auto* action = new QAction(translated(text), window);
     action->setShortcut(keys);
     action->setShortcutContext(Qt::WindowShortcut);
     window->addAction(action);
@@ -72,24 +77,40 @@ QAction* addAction(QWidget* window, const char* text, const QKeySequence& keys)
 ReportActions::ReportActions(QWidget* window, RecordSource source, Copy copy)
     : ReportActions(window, [source](const report::ReportHeader& header) { return report::buildReport(source(), header); })
 {
-    if (copy == Copy::Offered) {
-        source_ = std::move(source);
-        QAction* copyAction = addAction(window, "复制", QKeySequence::Copy);
-        // Copy heads the menu, before the report entries.
-        window->removeAction(copyAction);
-        window->insertAction(window->actions().value(0), copyAction);
-        connect(copyAction, &QAction::triggered, this, &ReportActions::copyLines);
-    }
+    if (copy == Copy::Offered)
+        offerCopy([source] {
+            QStringList lines;
+            for (const ResultLine& line : resultLines(source()))
+                lines << QString::fromStdString(withGreek(line));
+            return lines;
+        });
+}
+
+ReportActions::ReportActions(QWidget* window, ReportSource source, LinesSource lines)
+    : ReportActions(window, std::move(source))
+{
+    offerCopy(std::move(lines));
+}
+
+void ReportActions::offerCopy(LinesSource lines)
+{
+    lines_ = std::move(lines);
+    QAction* copyAction = addAction(window_, "复制", QKeySequence::Copy);
+    // Copy heads the menu, before the report entries.
+    window_->removeAction(copyAction);
+    window_->insertAction(window_->actions().value(0), copyAction);
+    connect(copyAction, &QAction::triggered, this, &ReportActions::copyLines);
 }
 
 ReportActions::ReportActions(QWidget* window, ReportSource source)
     : QObject(window), window_(window), reportSource_(std::move(source))
 {
-    connect(addAction(window, "导出计算书...", QKeySequence::Save), &QAction::triggered, this,
-            &ReportActions::exportReport);
-    connect(addAction(window, "打印预览...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)), &QAction::triggered, this,
-            &ReportActions::preview);
-    connect(addAction(window, "打印...", QKeySequence::Print), &QAction::triggered, this, &ReportActions::print);
+    entries_ = {addAction(window, "导出计算书...", QKeySequence::Save),
+                addAction(window, "打印预览...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)),
+                addAction(window, "打印...", QKeySequence::Print)};
+    connect(entries_[0], &QAction::triggered, this, &ReportActions::exportReport);
+    connect(entries_[1], &QAction::triggered, this, &ReportActions::preview);
+    connect(entries_[2], &QAction::triggered, this, &ReportActions::print);
     window->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
@@ -104,12 +125,7 @@ report::Report ReportActions::reportFor(const Filing& filing) const
 
 void ReportActions::copyLines()
 {
-    guarded([this] {
-        QStringList lines;
-        for (const ResultLine& line : resultLines(source_()))
-            lines << QString::fromStdString(withGreek(line));
-        QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
-    });
+    guarded([this] { QGuiApplication::clipboard()->setText(lines_().join(QLatin1Char('\n')) + QLatin1Char('\n')); });
 }
 
 void ReportActions::exportReport()
@@ -117,21 +133,23 @@ void ReportActions::exportReport()
     guarded([this] {
         // A calculation with no report fails here, before any question is asked.
         reportFor({});
+        // Each column's member is asked anew: the proposal carries the project only.
+        const Filing proposed{rememberedFiling().project, {}};
         const std::optional<Filing> filing =
-            filingAsker() ? filingAsker()(window_, rememberedFiling()) : askFiling(window_, rememberedFiling());
+            filingAsker() ? filingAsker()(window_, proposed) : askFiling(window_, proposed);
         if (!filing)
             return;
         rememberFiling(*filing);
         const report::Report report = reportFor(*filing);
-        const QString proposed = QDir(lastFolder()).filePath(proposedName(report));
-        const QString path = pathChooser() ? pathChooser()(window_, proposed) : chooseInDialog(window_, proposed);
+        const QString name = QDir(lastFolder()).filePath(proposedName(report));
+        const QString path = pathChooser() ? pathChooser()(window_, name) : chooseInDialog(window_, name);
         if (path.isEmpty())
             return;
         const report_qt::PdfWarning warning = windowExtras().writeReport(report, path);
         lastFolder() = QFileInfo(path).absolutePath();
         if (warning == report_qt::PdfWarning::TextMapNotRepaired)
-            showMessage({QStringLiteral("导出计算书"),
-                         QStringLiteral("计算书已导出，但 PDF 的文字映射未能修复，从中复制的文字可能出现错误的字符。"),
+            showMessage({translated("导出计算书"),
+                         translated("计算书已导出，但 PDF 的文字映射未能修复，从中复制的文字可能出现错误的字符。"),
                          MessageIcon::Warning});
     });
 }
@@ -139,7 +157,7 @@ void ReportActions::exportReport()
 void ReportActions::preview()
 {
     guarded([this] {
-        const report::Report report = reportFor(rememberedFiling());
+        const report::Report report = reportFor(onPaper());
         windowExtras().previewReport(report, window_);
     });
 }
@@ -147,7 +165,7 @@ void ReportActions::preview()
 void ReportActions::print()
 {
     guarded([this] {
-        const report::Report report = reportFor(rememberedFiling());
+        const report::Report report = reportFor(onPaper());
         windowExtras().printReport(report, window_);
     });
 }

@@ -7,8 +7,10 @@
 // not be repaired is exported all the same, and a warning box says that copying its
 // text may give wrong characters.
 
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -17,6 +19,7 @@
 #include "report/report.h"
 #include "report/report_header.h"
 
+class QAction;
 class QWidget;
 
 namespace valdrin::ui {
@@ -36,17 +39,27 @@ public:
     using ReportSource = std::function<report::Report(const report::ReportHeader& header)>;
     ReportActions(QWidget* window, ReportSource source);
 
+    // The same, with "复制" copying the lines given (a results dialog's).
+    using LinesSource = std::function<QStringList()>;
+    ReportActions(QWidget* window, ReportSource source, LinesSource lines);
+
     // Where "导出计算书..." saves: the file dialog, or a test's choice. Given the
     // proposed path, returns the chosen one or an empty string for "cancelled".
     using PathChooser = std::function<QString(QWidget* owner, const QString& proposed)>;
     static void setPathChooser(PathChooser chooser);
 
     // What "导出计算书..." files the report under: the filing dialog, or a test's answer.
-    // Given the remembered filing, returns the answer or nothing for "cancelled".
+    // Given the proposal (the remembered project, no member: each column's member is
+    // asked anew), returns the answer or nothing for "cancelled".
     using FilingAsker = std::function<std::optional<Filing>(QWidget* owner, const Filing& remembered)>;
     static void setFilingAsker(FilingAsker asker);
 
+    // The report entries ("导出计算书...", "打印预览...", "打印..."), for a menu bar to show
+    // as well.
+    QList<QAction*> reportEntries() const { return entries_; }
+
 private:
+    void offerCopy(LinesSource lines);
     void copyLines();
     void exportReport();
     void preview();
@@ -55,8 +68,9 @@ private:
     report::Report reportFor(const Filing& filing) const;
 
     QWidget* window_;
-    RecordSource source_;  // set when Copy is offered
+    LinesSource lines_;  // set when Copy is offered
     ReportSource reportSource_;
+    QList<QAction*> entries_;
 };
 
 }  // namespace valdrin::ui

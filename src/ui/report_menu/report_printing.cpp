@@ -8,6 +8,8 @@
 #include <QToolButton>
 
 #include "report_qt/report_painter.h"
+#include "report_qt/report_pdf.h"
+#include "ui/common/interface_language.h"
 
 namespace valdrin::ui {
 
@@ -22,14 +24,21 @@ void reachToolBarByTab(QPrintPreviewDialog& dialog)
             button->setFocusPolicy(Qt::TabFocus);
 }
 
+// A printer set up like the PDF: its page, margins and resolution.
+void setUpLikeThePdf(QPrinter& printer)
+{
+    printer.setResolution(report_qt::kReportResolution);
+    printer.setPageLayout(report_qt::reportPageLayout());
+}
+
 }  // namespace
 
 void previewReport(const report::Report& report, QWidget* owner)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
+    setUpLikeThePdf(printer);
     QPrintPreviewDialog dialog(&printer, owner);
-    dialog.setWindowTitle(QStringLiteral("打印预览"));
+    dialog.setWindowTitle(translated("打印预览"));
     // Maximised, the pages read at a useful size and the whole tool bar shows.
     dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
     reachToolBarByTab(dialog);
@@ -43,9 +52,9 @@ void previewReport(const report::Report& report, QWidget* owner)
 void printReport(const report::Report& report, QWidget* owner)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
+    setUpLikeThePdf(printer);
     QPrintDialog dialog(&printer, owner);
-    dialog.setWindowTitle(QStringLiteral("打印计算书"));
+    dialog.setWindowTitle(translated("打印计算书"));
     if (dialog.exec() != QDialog::Accepted)
         return;
     QPainter painter(&printer);

@@ -7,6 +7,9 @@
 #include <QVBoxLayout>
 
 #include "kernel/fixed_point.h"
+#include "ui/common/interface_language.h"
+#include "ui/common/window_colours.h"
+#include "ui/report_menu/report_actions.h"
 
 namespace valdrin::ui {
 
@@ -33,26 +36,29 @@ QStringList codeFigureLines(const codes::CodeDesign& design)
         lines << QString::fromStdString(figure.symbol) + QStringLiteral(" = ") +
                      valueText(figure.value, figure.decimals, figure.unit);
     if (!design.governing.empty()) {
-        QString governing = QStringLiteral("控制验算：") + QString::fromStdString(design.governing);
+        QString governing = translated("控制验算：") + QString::fromStdString(design.governing);
         if (design.utilisation)
-            governing += QStringLiteral("，利用率 ") + QString::fromStdString(formatFixed(*design.utilisation, 3));
+            governing += translated("，利用率 ") + QString::fromStdString(formatFixed(*design.utilisation, 3));
         lines << governing;
     }
     if (!design.conditions.empty())
-        lines << QStringLiteral("适用条件：");
+        lines << translated("适用条件：");
     for (const Condition& c : design.conditions)
         lines << QStringLiteral("  %1 = %2  %3  %4（%5）")
                      .arg(QString::fromStdString(c.quantity), QString::fromStdString(formatFixed(c.value, c.decimals)),
-                          QString::fromStdString(c.limit), c.holds ? QStringLiteral("满足") : QStringLiteral("不满足"),
+                          QString::fromStdString(c.limit), c.holds ? translated("满足") : translated("不满足"),
                           QString::fromStdString(c.reference));
     return lines;
 }
 
-void showCodeFiguresDialog(QWidget* owner, const QString& codeTitle, const codes::CodeDesign& design)
+void showCodeFiguresDialog(QWidget* owner, const codes::RuleSet& code, const codes::CodeDesign& design)
 {
     QDialog dialog(owner);
     dialog.setObjectName(QStringLiteral("CodeFigures"));
-    dialog.setWindowTitle(QStringLiteral("计算结果（%1）").arg(codeTitle));
+    const std::string_view title = code.title();
+    dialog.setWindowTitle(
+        translated("计算结果（%1）").arg(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()))));
+    useWindowPalette(&dialog);
     auto* layout = new QVBoxLayout(&dialog);
     auto* text = new QPlainTextEdit(codeFigureLines(design).join(QLatin1Char('\n')), &dialog);
     text->setObjectName(QStringLiteral("FiguresText"));
@@ -61,11 +67,16 @@ void showCodeFiguresDialog(QWidget* owner, const QString& codeTitle, const codes
     text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     text->setAccessibleName(dialog.windowTitle());
     text->setMinimumSize(420, 360);
+    // Its menu is the dialog's, with the report entries.
+    text->setContextMenuPolicy(Qt::NoContextMenu);
     layout->addWidget(text);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
-    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("关闭"));
+    buttons->button(QDialogButtonBox::Close)->setText(translated("关闭"));
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);
+    new ReportActions(
+        &dialog, [&code, &design](const report::ReportHeader& header) { return code.report(design, header); },
+        [&design] { return codeFigureLines(design); });
     dialog.exec();
 }
 

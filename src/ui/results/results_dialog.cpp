@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
+#include "codes/rule_set.h"
 #include "fonts/fonts.h"
+#include "ui/common/interface_language.h"
 #include "ui/common/placement.h"
 #include "ui/common/screen_reader.h"
 #include "ui/common/window_colours.h"
@@ -58,7 +60,7 @@ QLabel* placeLabel(QLabel* label, const char* name, int left, int top, const cha
     palette.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(palette);
     if (*hint)
-        label->setToolTip(QString::fromUtf8(hint));
+        label->setToolTip(translated(hint));
     label->adjustSize();
     return label;
 }
@@ -70,7 +72,10 @@ ResultsDialog::ResultsDialog(QWidget* owner)
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("OKBottomDlg"));
-    setWindowTitle(QStringLiteral("计算结果"));
+    setWindowTitle(translated("计算结果"));
+    // The caption stays the form's own; screen readers hear which code the lines are of.
+    const std::string_view code = codes::defaultRuleSet().title();
+    setAccessibleDescription(translated("规范：") + QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size())));
     useWindowPalette(this);
     setFont(fonts::songFont(14));
     setFixedSize(313, 216);
@@ -109,7 +114,7 @@ ResultsDialog::ResultsDialog(QWidget* owner)
             letter->move(letter->x() - overlap, letter->y());
     }
 
-    auto* ok = new QPushButton(QStringLiteral("确  定"), this);
+    auto* ok = new QPushButton(translated("确  定"), this);
     ok->setObjectName(QStringLiteral("Button1"));
     ok->setGeometry(114, 180, 75, 25);
     ok->setDefault(true);
@@ -121,10 +126,16 @@ void ResultsDialog::fill(const ResultLines& lines)
     for (const ResultLine& line : lines) {
         auto* label = findChild<QLabel*>(QString::fromLatin1(line.label));
         Q_ASSERT(label);
-        label->setText(QString::fromStdString(line.text));
+        // The line's words in the interface's language ("含钢率:"), its number as printed.
+        const char* prefix = figureInfo(line.figure).prefix;
+        const QString own = QString::fromUtf8(prefix);
+        QString text = QString::fromStdString(line.text);
+        if (text.startsWith(own))
+            text = translated(prefix) + text.mid(own.size());
+        label->setText(text);
         label->adjustSize();
         // Read as one text with its Greek letter ("θ=5.9889"), which another label draws.
-        label->setAccessibleName(QString::fromStdString(withGreek(line)));
+        label->setAccessibleName(QString::fromUtf8(line.greek) + text);
     }
 }
 

@@ -73,12 +73,12 @@ private slots:
         QCOMPARE(heard.size(), 1);
         QCOMPARE(heard[0].type, QAccessible::ObjectShow);
         QCOMPARE(heard[0].role, QAccessible::Notification);
-        QCOMPARE(heard[0].name, QStringLiteral("钢管厚度 44mm"));
+        QCOMPARE(heard[0].name, QStringLiteral("钢管厚度 44mm（CECS 28:90）"));
 
         shown.typeInto(QStringLiteral("NEdit"), QStringLiteral("3000"));
         QTest::keyClick(shown.focused(), Qt::Key_Return);
         QCOMPARE(heard.size(), 2);
-        QCOMPARE(heard[1].name, QStringLiteral("钢管厚度 ") + shown.display());
+        QCOMPARE(heard[1].name, QStringLiteral("钢管厚度 ") + shown.display() + QStringLiteral("（CECS 28:90）"));
         QCOMPARE(boxes.boxes(), QStringList());
     }
 
@@ -91,7 +91,7 @@ private slots:
         QVERIFY(shown.isReady());
         shown.calculate();
         const QStringList main = reviewedNames(shown.mainWindow());
-        QCOMPARE(main.filter(QStringLiteral("钢管厚度")), QStringList{QStringLiteral("钢管厚度 44mm")});
+        QCOMPARE(main.filter(QStringLiteral("钢管厚度")), QStringList{QStringLiteral("钢管厚度 44mm（CECS 28:90）")});
 
         ResultsDialog results(&shown.mainWindow());
         results.fill(resultLines(shown.mainWindow().design().resultsState()));

@@ -11,6 +11,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <map>
+
+#include "codes/rule_set.h"
 
 #include "ui/main/main_window_fixture.h"
 #include "ui/report_menu/report_actions.h"
@@ -81,6 +84,72 @@ bool codePanelShown(MainWindowFixture& shown)
     return panel && panel->isVisible();
 }
 
+// An input's control: the code panel's (named after its key: "phi-t" PhiTEdit, "steel"
+// SteelBox, "sway" SwayCheck), else the original form's field or box.
+QWidget* controlOf(MainWindowFixture& shown, const std::string& key)
+{
+    QString stem;
+    for (const QString& word : QString::fromStdString(key).split(QLatin1Char('-')))
+        stem += word.left(1).toUpper() + word.mid(1);
+    if (auto* panel = shown.mainWindow().findChild<QWidget*>(QStringLiteral("CodePanel")); panel && panel->isVisible())
+        for (const char* kind : {"Edit", "Box", "Check"})
+            if (auto* control = panel->findChild<QWidget*>(stem + QLatin1String(kind)))
+                return control;
+    static const std::map<std::string, const char*> form = {{"d", "DEdit"},   {"le", "LeEdit"},     {"n", "NEdit"},
+                                                            {"m", "MEdit"},   {"concrete", "CCom"}, {"steel", "SteelCom"},
+                                                            {"fc", "fcEdit"}, {"fa", "faEdit"}};
+    const auto it = form.find(key);
+    return it == form.end() ? nullptr : shown.mainWindow().findChild<QWidget*>(QLatin1String(it->second));
+}
+
+// Types each text into its input's control (a switch: Space when it must change).
+QString typeInputs(MainWindowFixture& shown, const valdrin::codes::InputTexts& texts)
+{
+    for (const auto& [key, text] : texts) {
+        QWidget* control = controlOf(shown, key);
+        if (!control || !control->isVisible())
+            return QStringLiteral("no control for ") + QString::fromStdString(key);
+        if (auto* check = qobject_cast<QCheckBox*>(control)) {
+            check->setFocus(Qt::TabFocusReason);
+            if (check->isChecked() != (text == "1"))
+                QTest::keyClick(check, Qt::Key_Space);
+        } else {
+            // By the control itself: a panel's own D field shares its name with the
+            // window's hidden one.
+            auto* combo = qobject_cast<QComboBox*>(control);
+            QTest::mouseClick(combo ? combo->lineEdit() : control, Qt::LeftButton);
+            QTest::keyClick(control, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(control, Qt::Key_Backspace);
+            QTest::keyClicks(control, QString::fromStdString(text));
+        }
+    }
+    return {};
+}
+
+// What the display shows for a design the rules found.
+QString displayed(const valdrin::codes::CodeDesign& design)
+{
+    return design.wallName.empty() ? QString::number(design.thickness) + QStringLiteral("mm")
+                                   : QString::fromStdString(design.wallName);
+}
+
+// One column per registered code, typed into the window as into valdrin-cli's options.
+const std::map<std::string, valdrin::codes::InputTexts, std::less<>>& columnPerCode()
+{
+    static const std::map<std::string, valdrin::codes::InputTexts, std::less<>> columns = {
+        {"cecs28-90", {{"d", "600"}, {"le", "5"}, {"n", "6000"}, {"m", "800"}, {"concrete", "C40"}, {"steel", "16Mn"}}},
+        {"gb50936-2014",
+         {{"d", "500"}, {"l", "6"}, {"mu", "1.2"}, {"n", "5000"}, {"m", "1000"}, {"m1", "-300"}, {"sway", "1"},
+          {"concrete", "C40"}, {"steel", "Q345"}}},
+        {"en1994-1-1",
+         {{"d", "406.4"}, {"l", "4"}, {"n", "3000"}, {"ng", "2000"}, {"m", "150"}, {"m1", "50"}, {"steel", "S460"},
+          {"concrete", "C40/50"}, {"phi-t", "2.5"}}},
+        {"aisc360-22",
+         {{"d", "16"}, {"l", "20"}, {"n", "600"}, {"m", "120"}, {"fpc", "5"}, {"steel", "A1085"}, {"method", "asd"}}},
+    };
+    return columns;
+}
+
 }  // namespace
 
 class CodeChoiceWindowTest : public QObject {
@@ -100,17 +169,18 @@ private slots:
         QVERIFY(shown.isReady());
         MainWindow& window = shown.mainWindow();
         const QSize original = window.size();
-        QCOMPARE(original, QSize(357, 262));
+        QCOMPARE(original.width(), 357);
 
         QCOMPARE(chooseByKeys(shown, kGb), QString());
         QVERIFY(codePanelShown(shown));
-        QVERIFY(window.height() > original.height());
         QCOMPARE(window.width(), original.width());
         // Every label of the panel is shown whole.
         auto* panel = shown.find<QWidget>(QStringLiteral("CodePanel"));
         QVERIFY(panel->minimumSizeHint().width() <= panel->width());
         QCOMPARE(shown.find<QLabel>(QStringLiteral("CodeLabel"))->text(), QStringLiteral("规范：GB 50936-2014"));
-        QVERIFY(!shown.edit(QStringLiteral("LeEdit"))->isEnabled());
+        // The 1990 inputs the code does not read are hidden, not greyed.
+        for (const char* unused : {"LeEdit", "Label15", "Label17", "Panel9", "Panel8", "CCom", "fcEdit"})
+            QVERIFY2(!shown.find(QLatin1String(unused))->isVisible(), unused);
         // The focus the menu hands back.
         QCOMPARE(window.focusWidget(), shown.edit(QStringLiteral("LEdit")));
 
@@ -136,7 +206,9 @@ private slots:
         QCOMPARE(chooseByKeys(shown, kCecs), QString());
         QVERIFY(!codePanelShown(shown));
         QCOMPARE(window.size(), original);
-        QVERIFY(shown.edit(QStringLiteral("LeEdit"))->isEnabled());
+        for (const char* name : {"LeEdit", "Label15", "Panel9", "Panel8", "CCom"})
+            QVERIFY2(shown.find(QLatin1String(name))->isVisible(), name);
+        QCOMPARE(shown.find(QStringLiteral("Button1"))->y(), shown.find(QStringLiteral("Panel2"))->y() + 41);
         QCOMPARE(shown.display(), QStringLiteral("  mm"));
         shown.pressEnter();
         QCOMPARE(shown.display(), QStringLiteral("44mm"));
@@ -146,9 +218,11 @@ private slots:
     // The next window starts with the code the last one chose (Ctrl+2, Ctrl+1).
     void choiceRemembered()
     {
+        QSize firstSize;
         {
             MainWindowFixture first;
             QVERIFY(first.isReady());
+            firstSize = first.mainWindow().size();
             QTest::keyClick(first.focused(), Qt::Key_2, Qt::ControlModifier);
             QVERIFY(codePanelShown(first));
         }
@@ -165,7 +239,7 @@ private slots:
         MainWindowFixture third;
         QVERIFY(third.isReady());
         QVERIFY(!codePanelShown(third));
-        QCOMPARE(third.mainWindow().size(), QSize(357, 262));
+        QCOMPARE(third.mainWindow().size(), firstSize);
     }
 
     // A code's panel is made from its input list: EN 1994-1-1 (Ctrl+3) shows its own
@@ -202,6 +276,99 @@ private slots:
         QCOMPARE(shown.display(), QStringLiteral("7mm"));
         if (const QString folder = qEnvironmentVariable("VALDRIN_SCREENSHOTS"); !folder.isEmpty())
             shown.mainWindow().grab().save(folder + QStringLiteral("/en1994-window.png"));
+    }
+
+    // Every registered code, chosen with its keys (Ctrl+1 ... Ctrl+n), designs a column
+    // typed into the window to the thickness its rules give for the same texts (what
+    // valdrin-cli --code prints). A code without a column here fails.
+    void everyCodeAsItsRules_data()
+    {
+        QTest::addColumn<int>("index");
+        int index = 0;
+        for (const valdrin::codes::RuleSet* code : valdrin::codes::ruleSets())
+            QTest::newRow(std::string(code->id()).c_str()) << index++;
+    }
+    void everyCodeAsItsRules()
+    {
+        QFETCH(int, index);
+        const valdrin::codes::RuleSet& code = *valdrin::codes::ruleSets()[std::size_t(index)];
+        const auto column = columnPerCode().find(code.id());
+        if (column == columnPerCode().end())
+            QFAIL("no column for this code");
+        const valdrin::codes::CodeDesign expected = code.design(column->second);
+        QCOMPARE(int(expected.outcome), int(valdrin::codes::CodeOutcome::Found));
+
+        CapturedBoxes boxes;
+        MainWindowFixture shown;
+        QVERIFY(shown.isReady());
+        QTest::keyClick(shown.focused(), Qt::Key(Qt::Key_1 + index), Qt::ControlModifier);
+        QCOMPARE(shown.find<QLabel>(QStringLiteral("CodeLabel"))->text(),
+                 QStringLiteral("规范：") + QString::fromUtf8(code.title().data(), qsizetype(code.title().size())));
+        QCOMPARE(typeInputs(shown, column->second), QString());
+        shown.pressEnter();
+        QCOMPARE(boxes.boxes().join(QStringLiteral("\n")), QString());
+        QCOMPARE(shown.display(), displayed(expected));
+    }
+
+    // Under another code the window reads top to bottom: its own fields, the code's panel,
+    // the thickness, the buttons; Tab goes the same way, and every caption keeps a gap
+    // from its control.
+    void readingOrder()
+    {
+        MainWindowFixture shown;
+        QVERIFY(shown.isReady());
+        QTest::keyClick(shown.focused(), Qt::Key_2, Qt::ControlModifier);
+        auto* panel = shown.find<QWidget>(QStringLiteral("CodePanel"));
+        QVERIFY(shown.find(QStringLiteral("Panel1"))->geometry().bottom() < panel->y());
+        QVERIFY(panel->geometry().bottom() < shown.find(QStringLiteral("Panel2"))->y());
+        QVERIFY(shown.find(QStringLiteral("Panel2"))->geometry().bottom() < shown.find(QStringLiteral("Button1"))->y());
+        QCOMPARE(shown.mainWindow().height(), shown.find(QStringLiteral("Button1"))->geometry().bottom() + 12);
+
+        const QStringList order = {"DEdit",       "NEdit",     "MEdit",    "LEdit",   "MuEdit",  "M1Edit",
+                                   "SwayCheck",   "ConcreteBox", "SteelBox", "Button4", "Button1", "Button2",
+                                   "Button3"};
+        shown.edit(QStringLiteral("DEdit"))->setFocus(Qt::OtherFocusReason);
+        for (qsizetype i = 1; i < order.size(); ++i) {
+            QTest::keyClick(shown.focused(), Qt::Key_Tab);
+            QCOMPARE(shown.focused()->objectName(), order[i]);
+        }
+        for (QLabel* caption : panel->findChildren<QLabel*>())
+            if (QWidget* control = caption->buddy())
+                QVERIFY2(caption->x() + QFontMetrics(caption->font()).horizontalAdvance(caption->text()) + 4 <= control->x(),
+                         qPrintable(caption->text()));
+    }
+
+    // A code's boxes take a typed entry or one of the code's aliases (GB 50936: Q345 is
+    // read as Q355, as valdrin-cli reads it) and refuse any other text with a warning
+    // that names the box and its list, the box focused with its text selected; the
+    // screen reader hears each box by its meaning, not by its entry.
+    void typedChoices()
+    {
+        CapturedBoxes boxes;
+        MainWindowFixture shown;
+        QVERIFY(shown.isReady());
+        QTest::keyClick(shown.focused(), Qt::Key_2, Qt::ControlModifier);
+        QComboBox* steel = shown.box(QStringLiteral("SteelBox"));
+        QVERIFY(steel->isEditable());
+        QCOMPARE(steel->lineEdit()->accessibleName(), steel->accessibleName());
+        QVERIFY(steel->accessibleName().startsWith(QStringLiteral("钢材：钢材牌号")));
+
+        const auto* gb = valdrin::codes::ruleSetNamed("gb50936-2014");
+        valdrin::codes::InputTexts texts = {{"steel", "Q355"}};
+        const QString q355 = displayed(gb->design(texts));
+        shown.typeInto(QStringLiteral("SteelBox"), QStringLiteral("Q345"));
+        shown.pressEnter();
+        QCOMPARE(shown.display(), q355);
+        QCOMPARE(boxes.boxes(), QStringList());
+
+        shown.typeInto(QStringLiteral("ConcreteBox"), QStringLiteral("C100"));
+        shown.pressEnter();
+        QCOMPARE(boxes.boxes().size(), 1);
+        QVERIFY2(boxes.boxes().first().startsWith(QStringLiteral("数据错误|混凝土强度等级 “C100” 不在列表中（C30")),
+                 qPrintable(boxes.boxes().first()));
+        QCOMPARE(shown.focused(), shown.box(QStringLiteral("ConcreteBox")));
+        QCOMPARE(shown.box(QStringLiteral("ConcreteBox"))->lineEdit()->selectedText(), QStringLiteral("C100"));
+        QCOMPARE(shown.display(), q355);
     }
 
     // Ctrl+S under GB 50936-2014 exports that code's report of the last calculation.

@@ -1,5 +1,6 @@
-// The main window as built: every control's name, place, text, font, colour and
-// enabled state, and texts that fit their places without overlapping.
+// The main window as built: the menu bar and the code line above the form, every
+// control's name, place (the form's own, moved down as a whole by that head), text,
+// font, colour and enabled state, and texts that fit their places without overlapping.
 
 #include <QAccessible>
 #include <QFrame>
@@ -13,6 +14,11 @@
 
 using namespace valdrin::ui;
 using namespace valdrin::ui::testing;
+
+namespace {
+// How far the form lies below the window's top: down to the end of the code line.
+int formTop(MainWindowFixture& shown) { return shown.find(QStringLiteral("CodeLabel"))->geometry().bottom() + 1; }
+}  // namespace
 
 class MainWindowLayoutTest : public QObject {
     Q_OBJECT
@@ -38,9 +44,19 @@ void MainWindowLayoutTest::window()
     MainWindow& form = shown.mainWindow();
     QCOMPARE(form.objectName(), QStringLiteral("Form1"));
     QCOMPARE(form.windowTitle(), QStringLiteral("Valdrin计算器"));
-    QCOMPARE(form.size(), QSize(357, 262));
-    QCOMPARE(form.minimumSize(), QSize(357, 262));
-    QCOMPARE(form.maximumSize(), QSize(357, 262));
+    // The head: the menu bar across the top, then one line naming the code.
+    QWidget* bar = shown.find(QStringLiteral("MenuBar"));
+    QCOMPARE(bar->geometry(), QRect(0, 0, 357, bar->sizeHint().height()));
+    auto* line = shown.find<QLabel>(QStringLiteral("CodeLabel"));
+    QCOMPARE(line->text(), QStringLiteral("规范：CECS 28:90"));
+    QCOMPARE(line->y(), bar->height());
+    QVERIFY(line->height() >= QFontMetrics(line->font()).height());
+    QVERIFY(line->height() <= QFontMetrics(line->font()).height() + 4);
+    // The form's own client area below it.
+    const QSize size(357, formTop(shown) + 262);
+    QCOMPARE(form.size(), size);
+    QCOMPARE(form.minimumSize(), size);
+    QCOMPARE(form.maximumSize(), size);
     const Qt::WindowFlags flags = form.windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
@@ -100,7 +116,7 @@ void MainWindowLayoutTest::controls()
     QVERIFY(shown.isReady());
     QWidget* w = shown.find(name);
     QCOMPARE(w->parentWidget()->objectName(), parent);
-    QCOMPARE(w->geometry(), geometry);
+    QCOMPARE(w->geometry(), parent == QStringLiteral("Form1") ? geometry.translated(0, formTop(shown)) : geometry);
     QCOMPARE(w->isEnabled(), enabled);
     QCOMPARE(w->font().pixelSize(), 14);
     if (auto* edit = qobject_cast<QLineEdit*>(w))
@@ -319,7 +335,7 @@ void MainWindowLayoutTest::screenReaderNames()
     }
     if (control == QStringLiteral("tStr")) {
         shown.calculate();
-        QCOMPARE(face->text(QAccessible::Name), name + QStringLiteral(" 44mm"));
+        QCOMPARE(face->text(QAccessible::Name), name + QStringLiteral(" 44mm（CECS 28:90）"));
     }
 }
 

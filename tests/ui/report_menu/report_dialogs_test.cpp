@@ -107,9 +107,10 @@ private slots:
     void init() { startReportTest(); }
     void cleanup() { endReportTest(); }
 
-    // Ctrl+S asks 工程名称 and 构件, filled with the last answer; a Chinese name typed
-    // through the input method, Tab, a mark, Enter: the HTML's header carries both,
-    // and the next export offers them again (Esc there cancels it, writing nothing).
+    // Ctrl+S asks 工程名称 and 构件, the project filled with the last answer and the
+    // member empty (a member is one column's); a Chinese name typed through the input
+    // method, Tab, a mark, Enter: the HTML's header carries both, and the next export
+    // offers the project again, not the member (Esc there cancels it, writing nothing).
     void exportFilesTheReportUnderProjectAndMember()
     {
         rememberFiling({QStringLiteral("旧工程"), QStringLiteral("KZ0")});
@@ -138,7 +139,7 @@ private slots:
         });
         QTest::keyClick(shown.mainWindow().windowHandle(), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(answer.seen());
-        QCOMPARE(offered, (QStringList{QStringLiteral("旧工程"), QStringLiteral("KZ0")}));
+        QCOMPARE(offered, (QStringList{QStringLiteral("旧工程"), QString()}));
         const QString html = readAll(folder.filePath(QStringLiteral("r1.html")));
         QVERIFY2(html.contains(QStringLiteral("工程名称：滨江大厦")), qPrintable(html.left(2000)));
         QVERIFY(html.contains(QStringLiteral("构件：KZ3")));
@@ -156,7 +157,7 @@ private slots:
         });
         QTest::keyClick(shown.mainWindow().windowHandle(), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(cancel.seen());
-        QCOMPARE(offered, (QStringList{QStringLiteral("滨江大厦"), QStringLiteral("KZ3")}));
+        QCOMPARE(offered, (QStringList{QStringLiteral("滨江大厦"), QString()}));
         QCOMPARE(saved, 1);
         QVERIFY(shown.mainWindow().isVisible());  // Esc closed the question, not the window
     }

@@ -41,6 +41,8 @@ private slots:
         QCOMPARE(dialog.objectName(), QStringLiteral("OKBottomDlg"));
         QCOMPARE(dialog.parentWidget(), &owner_);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("计算结果"));
+        // Screen readers hear the code the lines are of; the caption stays the form's own.
+        QCOMPARE(dialog.accessibleDescription(), QStringLiteral("规范：CECS 28:90"));
         QCOMPARE(dialog.size(), QSize(313, 216));
         QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
         const Qt::WindowFlags flags = dialog.windowFlags();
