@@ -12,7 +12,7 @@ using codes::CodeOutcome;
 
 // The walls tried above the thickest combination's own before the search gives up; a
 // code ends far earlier, when the wall reaches the outer radius (BeyondRange).
-constexpr std::int32_t kMostWallsAbove = 1 << 20;
+constexpr int kMostWallsAbove = 1 << 20;
 
 CodeDesign outsideRules()
 {
@@ -42,8 +42,8 @@ std::optional<std::size_t> highestUtilisation(std::span<const CombinationLoad> l
 // Checks every combination in compression at wall t, but those whose design is
 // already of that wall; the first whose outcome is not Enough, or none.
 std::optional<std::size_t> checkAll(const codes::RuleSet& rules, std::span<const CombinationLoad> loads,
-                                    std::int32_t t, std::vector<CodeDesign>& designs,
-                                    std::vector<std::int32_t>& checkedAt)
+                                    double t, std::vector<CodeDesign>& designs,
+                                    std::vector<double>& checkedAt)
 {
     std::optional<std::size_t> failing;
     for (std::size_t i = 0; i < loads.size(); ++i) {
@@ -69,10 +69,10 @@ std::vector<CodeDesign> ownDesigns(const codes::RuleSet& rules, std::span<const 
     return own;
 }
 
-MemberDesign checkedMember(const codes::RuleSet& rules, std::span<const CombinationLoad> loads, std::int32_t t,
+MemberDesign checkedMember(const codes::RuleSet& rules, std::span<const CombinationLoad> loads, double t,
                            MemberDesign m)
 {
-    std::vector<std::int32_t> checkedAt(loads.size(), 0);
+    std::vector<double> checkedAt(loads.size(), 0);
     const std::optional<std::size_t> failing = checkAll(rules, loads, t, m.designs, checkedAt);
     // A wall that cannot be evaluated or a refused input comes before a mere shortfall.
     std::optional<std::size_t> worst = failing;
@@ -91,7 +91,7 @@ MemberDesign checkedMember(const codes::RuleSet& rules, std::span<const Combinat
 }  // namespace
 
 MemberDesign designMember(const codes::RuleSet& rules, std::span<const CombinationLoad> loads,
-                          std::optional<std::int32_t> checked)
+                          std::optional<double> checked)
 {
     MemberDesign m;
     m.designs.assign(loads.size(), outsideRules());
@@ -114,8 +114,8 @@ MemberDesign designMember(const codes::RuleSet& rules, std::span<const Combinati
     std::ranges::stable_sort(order,
                              [&](std::size_t a, std::size_t b) { return loads[a].forces.n > loads[b].forces.n; });
     std::vector<CodeDesign> own(loads.size(), outsideRules());
-    std::vector<std::int32_t> checkedAt(loads.size(), 0);  // the wall of designs[i] when it is a check
-    std::int32_t thickest = 0;
+    std::vector<double> checkedAt(loads.size(), 0);  // the wall of designs[i] when it is a check
+    double thickest = 0;
     for (const std::size_t i : order) {
         if (thickest > 0) {
             m.designs[i] = rules.design(loads[i].texts, thickest);
@@ -130,14 +130,14 @@ MemberDesign designMember(const codes::RuleSet& rules, std::span<const Combinati
             m.governing = i;
             return m;
         }
-        // A code whose walls are whole millimetres finds whole ones; a wall of other steps
-        // is checked from the next whole millimetre up.
-        thickest = std::max(thickest, static_cast<std::int32_t>(std::ceil(own[i].thickness)));
+        // Every wall found is one of the code's own steps.
+        thickest = std::max(thickest, own[i].thickness);
         m.designs[i] = rules.design(loads[i].texts, thickest);
         checkedAt[i] = thickest;
     }
-    const std::int32_t first = thickest;
-    for (std::int32_t t = first; t - first < kMostWallsAbove; ++t) {
+    const codes::InputTexts& texts = loads[order.front()].texts;
+    double t = thickest;
+    for (int above = 0; above < kMostWallsAbove; ++above, t = rules.nextWall(t, texts)) {
         const std::optional<std::size_t> failing = checkAll(rules, loads, t, m.designs, checkedAt);
         if (!failing) {
             m.outcome = CodeOutcome::Found;

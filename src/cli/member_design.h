@@ -49,6 +49,6 @@ struct MemberDesign {
 // every one passes).
 //
 MemberDesign designMember(const codes::RuleSet& rules, std::span<const CombinationLoad> loads,
-                          std::optional<std::int32_t> checked);
+                          std::optional<double> checked);
 
 }  // namespace valdrin::cli

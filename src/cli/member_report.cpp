@@ -57,13 +57,11 @@ std::string withName(const char* pattern, const std::string& name)
     return text;
 }
 
-bool isForce(const codes::InputSpec& input) { return input.unit == "kN" || input.unit == "kN·m"; }
-
 report::ItemTable memberInputs(const codes::RuleSet& rules, const CombinationLoad& load, const MemberWords& w)
 {
     report::ItemTable table;
     for (const codes::InputSpec& input : rules.inputs()) {
-        if (isForce(input))
+        if (codes::isLoadInput(input))
             continue;
         const std::string text = codes::givenOrDefault(rules.inputs(), load.texts, input.key);
         if (text.empty())

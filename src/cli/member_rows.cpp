@@ -37,7 +37,7 @@ bool isForce(const codes::RuleSet& rules, std::string_view key)
 {
     for (const codes::InputSpec& input : rules.inputs())
         if (input.key == baseKey(key))
-            return input.unit == "kN" || input.unit == "kN·m";
+            return codes::isLoadInput(input);
     return false;
 }
 
@@ -170,14 +170,14 @@ private:
             columns_.inputs.check ? trimmedCell(first.cells[*columns_.inputs.check]) : std::string_view();
         if (t.empty() && shared_.options.given[static_cast<std::size_t>(Input::t)])
             t = shared_.options.inputs[Input::t];
-        checked_ = thicknessToCheck(t);
-        if (checked_ && *checked_ < 0)
-            return Refusal{"t", notAThicknessToCheck(t)};
         codes::InputTexts given = defaults_;
         for (std::size_t i = 0; i < columns_.inputs.keys.size(); ++i)
             if (const auto& key = columns_.inputs.keys[i]; key && !isForce(*m.rules, *key))
                 if (const std::string_view cell = trimmedCell(first.cells[i]); !cell.empty())
                     given[*key] = std::string(cell);
+        checked_ = t.empty() ? std::nullopt : m.rules->checkedWall(t, given);
+        if (!t.empty() && !checked_)
+            return Refusal{"t", "t " + text::quotedValue(t) + " is not " + std::string(m.rules->checkedWallForm())};
         return combinations(*m.rules, given, m.loads);
     }
 
@@ -426,7 +426,7 @@ private:
     std::vector<MemberRow> rows_;         // the member being gathered
     std::string mark_;                    // its mark
     std::optional<Refusal> malformed_;    // a malformed row of it
-    std::optional<std::int32_t> checked_;  // its wall to check
+    std::optional<double> checked_;  // its wall to check, mm
     std::unordered_set<std::string> seen_;  // the members finished
     std::string project_;                 // the project its report names
     std::vector<Kept> kept_;

@@ -30,6 +30,11 @@ std::optional<double> RuleSet::checkedWall(std::string_view text, const InputTex
     return static_cast<double>(t);
 }
 
+bool isLoadInput(const InputSpec& input)
+{
+    return input.unit == "kN" || input.unit == "kN·m" || input.unit == "kips | kN" || input.unit == "kip·ft | kN·m";
+}
+
 Failure noDesignToReport(const CodeDesign& design)
 {
     if (design.outcome == CodeOutcome::Invalid)

@@ -5,6 +5,7 @@
 // and the code's own record, from which the same code writes its report and draws its
 // charts without reading the inputs or searching again.
 
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -108,6 +109,9 @@ public:
     // What such a text must be, after "--check-t needs ": "a whole positive number of mm".
     virtual std::string_view checkedWallForm() const { return "a whole positive number of mm"; }
 
+    // The next wall of the code's steps above a wall in mm: the next whole mm by default.
+    virtual double nextWall(double mm, const InputTexts&) const { return std::floor(mm) + 1; }
+
     // The inputs the code takes when it designs beside the other codes from the same
     // texts (mm, m, kN, kN·m, N/mm²), unless they are given: a code that works in other
     // units by default names here the choice of those.
@@ -126,9 +130,9 @@ public:
     // as SVG. Throws like report().
     virtual std::string envelopeSvg(const CodeDesign& design) const = 0;
 
-    // The same envelope as data (x: M in kN·m, y: N in kN), for a figure that adds points
-    // of its own: a member's combinations. Throws like envelopeSvg; none from a code
-    // that does not give it.
+    // The same envelope as data (x: M, y: N, in the units of the code and its run), for a
+    // figure that adds points of its own: a member's combinations. Throws like envelopeSvg; none
+    // from a code that does not give it.
     virtual std::optional<report::PlotFigure> envelopeFigure(const CodeDesign&) const { return std::nullopt; }
 };
 
@@ -142,6 +146,10 @@ std::string wallMillimetres(const CodeDesign& design);
 // The failure of a report or chart asked of a design without a record: the design's own
 // message (why an input was refused, the arithmetic failure) or NoDesignToReport.
 Failure noDesignToReport(const CodeDesign& design);
+
+// Whether an input is a force of a load combination (N, M, M1: kN or kN·m, in a code of
+// two systems of units kips | kN or kip·ft | kN·m) rather than a property of the member.
+bool isLoadInput(const InputSpec& input);
 
 // The input with this key among a rule set's inputs; a key the rule set does not take is
 // the program's own fault (InternalError).

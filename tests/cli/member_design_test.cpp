@@ -28,12 +28,13 @@ public:
     std::span<const codes::InputSpec> inputs() const override { return kInputs; }
     std::string_view summary() const override { return ""; }
 
-    codes::CodeDesign design(const codes::InputTexts& texts, std::optional<std::int32_t> checked) const override
+    codes::CodeDesign design(const codes::InputTexts& texts, std::optional<double> wall) const override
     {
+        const bool checked = wall.has_value();
         const long double n = std::stold(texts.at("n"));
         const auto& curve = kCapacity[static_cast<std::size_t>(std::stoi(texts.at("m")))];
         codes::CodeDesign d;
-        for (std::int32_t t = checked.value_or(1); t <= 6; ++t) {
+        for (std::int32_t t = checked ? static_cast<std::int32_t>(*wall) : 1; t <= 6; ++t) {
             const long double capacity = curve[static_cast<std::size_t>(t - 1)];
             if (checked || capacity >= n) {
                 d.outcome = checked ? (capacity >= n ? codes::CodeOutcome::Enough : codes::CodeOutcome::NotEnough)
@@ -83,7 +84,7 @@ TEST(MemberDesign, TheWallIsTheFirstThatCarriesEveryCombinationNotTheThickestOwn
     struct Case {
         const char* what;
         std::vector<CombinationLoad> loads;
-        std::optional<std::int32_t> checked;
+        std::optional<double> checked;
         std::optional<codes::CodeOutcome> outcome;
         std::size_t governing;
     } cases[] = {

@@ -73,6 +73,16 @@ public:
         return "a nominal wall above 0, in inches (0.3125 or 5/16) or with --units si in mm";
     }
 
+    // The next sixteenth of an inch above the wall.
+    double nextWall(double mm, const InputTexts&) const override
+    {
+        const long double sixteenths = (Ext(mm) / Ext(25.4L) * Ext(16)).value();
+        const long double next = std::floor(sixteenths + 1e-9L) + 1;
+        double wall = 0;
+        store(wall, Ext(next) / Ext(16) * Ext(25.4L));
+        return wall;
+    }
+
     // Beside the other codes the shared inputs are in mm, m, kN, kN·m and MPa.
     InputTexts alongsideOthers() const override { return {{"units", "si"}}; }
 
@@ -127,12 +137,17 @@ public:
         return rules::buildReport(record.run, record.texts, header);
     }
 
-    std::string envelopeSvg(const CodeDesign& design) const override
+    std::optional<report::PlotFigure> envelopeFigure(const CodeDesign& design) const override
     {
         const rules::RunRecord& record = recordOf<rules::RunRecord>(design);
         if (!record.run.shown())
             throw Failure(FailureKind::NoDesignToReport);
-        report::ChartDrawing drawing = report::layoutPlot(rules::interactionFigure(record.run));
+        return rules::interactionFigure(record.run);
+    }
+
+    std::string envelopeSvg(const CodeDesign& design) const override
+    {
+        report::ChartDrawing drawing = report::layoutPlot(*envelopeFigure(design));
         drawing.fontFamilies = report::kLatinCssFontFamilies;
         return report::chartSvgDocument(drawing);
     }
