@@ -7,6 +7,7 @@
 #include "fonts/fonts.h"
 #include "ui/common/context_menu_key.h"
 #include "ui/common/interface_language.h"
+#include "ui/common/window_colours.h"
 #include "ui/main/main_window.h"
 
 namespace valdrin::app {
@@ -21,6 +22,8 @@ std::unique_ptr<ui::MainWindow> startApplication(QApplication& app)
     // menus and buttons with it.
     ui::installInterfaceLanguage(app, ui::interfaceLanguage());
     ui::openContextMenusWithShiftF10(app);
+    // One light look whatever the desktop's theme.
+    ui::useWindowPaletteEverywhere();
     // Ties the windows to the menu entry (Wayland's app id; X11 uses the class "Valdrin").
     QGuiApplication::setDesktopFileName(QStringLiteral("org.valdrin.Valdrin"));
     QApplication::setWindowIcon(applicationIcon());

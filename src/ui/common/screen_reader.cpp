@@ -60,10 +60,14 @@ LiveLabel::LiveLabel(const QString& text, QWidget* parent) : QLabel(text, parent
 
 void LiveLabel::announce()
 {
-    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(this, accessibleName());
+#else
+    QAccessibleEvent event(this, kAnnouncementEvent);
+#endif
     if (listener())
-        listener()(shown);
-    QAccessible::updateAccessibility(&shown);
+        listener()(event);
+    QAccessible::updateAccessibility(&event);
 }
 
 void setAccessibilityListener(AccessibilityListener l) { listener() = std::move(l); }

@@ -1,5 +1,6 @@
 #include "window_colours.h"
 
+#include <QApplication>
 #include <QWidget>
 
 namespace valdrin::ui {
@@ -40,5 +41,7 @@ QPalette windowPalette()
 }
 
 void useWindowPalette(QWidget* window) { window->setPalette(windowPalette()); }
+
+void useWindowPaletteEverywhere() { QApplication::setPalette(windowPalette()); }
 
 }  // namespace valdrin::ui

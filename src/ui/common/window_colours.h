@@ -23,4 +23,10 @@ QPalette windowPalette();
 // Gives a top-level window that palette; its children inherit it.
 void useWindowPalette(QWidget* window);
 
+// Gives every window of the application that palette, Qt's own dialogs (message boxes,
+// the file dialog, printing) included, so that a dark desktop theme leaves the program
+// one light look. Every colour is set, so a later change of the desktop's theme, which
+// Qt resolves against the application's palette, changes none.
+void useWindowPaletteEverywhere();
+
 }  // namespace valdrin::ui

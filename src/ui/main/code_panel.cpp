@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include "selection_box.h"
+#include "ui/common/interface_language.h"
 
 namespace valdrin::ui {
 
@@ -40,10 +41,8 @@ QString objectStem(std::string_view key)
 // What a screen reader says of the input: its symbol, its meaning and its unit.
 QString spokenName(const codes::InputSpec& input)
 {
-    QString name = qText(input.symbol) + QStringLiteral("：") + qText(input.meaning);
-    if (!input.unit.empty())
-        name += QStringLiteral("，") + qText(input.unit);
-    return name;
+    const QString name = translated("%1：%2").arg(qText(input.symbol), qText(input.meaning));
+    return input.unit.empty() ? name : translated("%1，%2").arg(name, qText(input.unit));
 }
 
 QWidget* controlFor(const codes::InputSpec& input)

@@ -305,7 +305,15 @@
     </message>
     <message>
         <source>若发现问题,请将数据文件及问题的简要说明发至</source>
-        <translation>If you find a problem, please send the data files and a short description to </translation>
+        <translation>Found a problem? Send the data files and a short note to </translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1，%2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 </TS>

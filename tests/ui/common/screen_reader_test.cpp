@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(shown.display(), QStringLiteral("44mm"));
         QCOMPARE(shown.focused(), field);
         QCOMPARE(heard.size(), 1);
-        QCOMPARE(heard[0].type, QAccessible::ObjectShow);
+        QCOMPARE(heard[0].type, kAnnouncementEvent);
         QCOMPARE(heard[0].role, QAccessible::Notification);
         QCOMPARE(heard[0].name, QStringLiteral("钢管厚度 44mm（CECS 28:90）"));
 

@@ -5,6 +5,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QTimer>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +20,9 @@
 #include "fonts/fonts.h"
 #include "support/design_record.h"
 #include "ui/main/main_window_fixture.h"
+#include "ui/common/message_box.h"
+#include "ui/common/window_colours.h"
+#include "ui/report_menu/filing_dialog.h"
 #include "ui/results/results_dialog.h"
 
 using namespace valdrin;
@@ -71,7 +77,7 @@ QList<std::pair<QString, QRect>> textPlaces(QWidget& window)
         else if (auto* edit = qobject_cast<QLineEdit*>(w); edit && !qobject_cast<QComboBox*>(w->parent()))
             text = edit->text(), inset = 3;
         else if (auto* box = qobject_cast<QComboBox*>(w))
-            text = box->currentText(), w = box->lineEdit(), inset = 3;
+            text = box->currentText(), w = box->lineEdit() ? static_cast<QWidget*>(box->lineEdit()) : box, inset = 3;
         else if (auto* button = qobject_cast<QPushButton*>(w))
             text = button->text(), inset = 5;
         if (text.trimmed().isEmpty())
@@ -82,13 +88,13 @@ QList<std::pair<QString, QRect>> textPlaces(QWidget& window)
     return places;
 }
 
-void checkEveryText(QWidget& window)
+void checkEveryText(QWidget& window, qsizetype atLeast = 11)
 {
     const QPixmap shot = window.grab();
     const QImage image = shot.toImage();
     const qreal ratio = shot.devicePixelRatio();
     const QList<std::pair<QString, QRect>> places = textPlaces(window);
-    QVERIFY(places.size() > 10);
+    QVERIFY(places.size() >= atLeast);
     for (const auto& [what, rect] : places) {
         const QRect pixels(QPoint(int(rect.left() * ratio), int(rect.top() * ratio)),
                            QPoint(int((rect.right() + 1) * ratio) - 1, int((rect.bottom() + 1) * ratio) - 1));
@@ -155,6 +161,40 @@ private slots:
         ResultsDialog results(&shown.mainWindow());
         results.fill(resultLines(shown.mainWindow().design().resultsState()));
         checkEveryText(results);
+    }
+
+    // Under a dark desktop theme, the program's palette for every window (as valdrin sets
+    // it at start) makes Qt's own dialogs light and readable too: a message box, the
+    // export's question and the file dialog.
+    void qtDialogsUnderADarkTheme()
+    {
+        QApplication::setPalette(darkPalette());
+        useWindowPaletteEverywhere();
+        QWidget owner;
+        bool checked = false;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                QCOMPARE(box->palette().color(QPalette::Window), windowPalette().color(QPalette::Window));
+                checkEveryText(*box, 2);
+                checked = true;
+                box->close();
+            }
+        });
+        showMessage({QStringLiteral("数据错误"), QStringLiteral("该编辑域应为实数值!"), MessageIcon::Warning});
+        QVERIFY(checked);
+
+        FilingDialog filing(&owner, {QStringLiteral("滨江大厦"), QStringLiteral("KZ1")});
+        filing.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&filing));
+        QCOMPARE(filing.palette().color(QPalette::Window), windowPalette().color(QPalette::Window));
+        checkEveryText(filing, 4);
+
+        QFileDialog files(&owner, QStringLiteral("导出计算书"), QDir::tempPath());
+        files.setOption(QFileDialog::DontUseNativeDialog);
+        files.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&files));
+        QCOMPARE(files.palette().color(QPalette::Window), windowPalette().color(QPalette::Window));
+        checkEveryText(files, 4);
     }
 };
 

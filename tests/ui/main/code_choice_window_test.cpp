@@ -15,6 +15,7 @@
 
 #include "codes/rule_set.h"
 
+#include "ui/main/code_columns.h"
 #include "ui/main/main_window_fixture.h"
 #include "ui/report_menu/report_actions.h"
 #include "ui/report_menu/report_test_session.h"
@@ -131,23 +132,6 @@ QString displayed(const valdrin::codes::CodeDesign& design)
 {
     return design.wallName.empty() ? QString::number(design.thickness) + QStringLiteral("mm")
                                    : QString::fromStdString(design.wallName);
-}
-
-// One column per registered code, typed into the window as into valdrin-cli's options.
-const std::map<std::string, valdrin::codes::InputTexts, std::less<>>& columnPerCode()
-{
-    static const std::map<std::string, valdrin::codes::InputTexts, std::less<>> columns = {
-        {"cecs28-90", {{"d", "600"}, {"le", "5"}, {"n", "6000"}, {"m", "800"}, {"concrete", "C40"}, {"steel", "16Mn"}}},
-        {"gb50936-2014",
-         {{"d", "500"}, {"l", "6"}, {"mu", "1.2"}, {"n", "5000"}, {"m", "1000"}, {"m1", "-300"}, {"sway", "1"},
-          {"concrete", "C40"}, {"steel", "Q345"}}},
-        {"en1994-1-1",
-         {{"d", "406.4"}, {"l", "4"}, {"n", "3000"}, {"ng", "2000"}, {"m", "150"}, {"m1", "50"}, {"steel", "S460"},
-          {"concrete", "C40/50"}, {"phi-t", "2.5"}}},
-        {"aisc360-22",
-         {{"d", "16"}, {"l", "20"}, {"n", "600"}, {"m", "120"}, {"fpc", "5"}, {"steel", "A1085"}, {"method", "asd"}}},
-    };
-    return columns;
 }
 
 }  // namespace
@@ -306,7 +290,7 @@ private slots:
                  QStringLiteral("规范：") + QString::fromUtf8(code.title().data(), qsizetype(code.title().size())));
         QCOMPARE(typeInputs(shown, column->second), QString());
         shown.pressEnter();
-        QCOMPARE(boxes.boxes().join(QStringLiteral("\n")), QString());
+        QCOMPARE(boxes.boxes(), QStringList());
         QCOMPARE(shown.display(), displayed(expected));
     }
 

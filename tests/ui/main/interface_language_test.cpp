@@ -6,6 +6,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTimer>
 #include <QtTest>
@@ -93,6 +94,47 @@ private slots:
             ? QStringList{"Results", "OK", "Steel ratio:32.1024%", "Design resistance of the concrete-filled tube column"}
             : QStringList{"计算结果", "确  定", "含钢率:32.1024%", "钢管砼单肢柱的承载力设计值"};
         QCOMPARE(seen, seenExpected);
+    }
+
+    // In English no text of the main window, its menus or the results dialog is left in
+    // Chinese: captions, buttons, tooltips and the names screen readers speak; only the
+    // 1990 list entries (material names) and the language menu's own title and entry are.
+    void nothingLeftInChinese()
+    {
+        if (!english())
+            QSKIP("an English run's check");
+        MainWindowFixture shown;
+        QVERIFY(shown.isReady());
+        shown.calculate();
+        QStringList texts;
+        auto collect = [&](QWidget& window) {
+            texts << window.windowTitle();
+            for (QWidget* w : window.findChildren<QWidget*>()) {
+                if (qobject_cast<QComboBox*>(w) || qobject_cast<QComboBox*>(w->parentWidget()))
+                    continue;  // the boxes show the 1990 entries
+                if (auto* label = qobject_cast<QLabel*>(w))
+                    texts << label->text();
+                if (auto* button = qobject_cast<QAbstractButton*>(w))
+                    texts << button->text();
+                texts << w->toolTip() << w->accessibleName() << w->accessibleDescription();
+            }
+            for (QMenu* menu : window.findChildren<QMenu*>())
+                for (QAction* a : menu->actions())
+                    texts << menu->title() << a->text();
+        };
+        collect(shown.mainWindow());
+        QTimer::singleShot(0, [&] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                collect(*dialog);
+                dialog->close();
+            }
+        });
+        shown.click(QStringLiteral("Button4"));
+        static const QRegularExpression han(QStringLiteral("\\p{Han}"));
+        for (const QString& text : texts)
+            if (text.contains(han) && !text.startsWith(QStringLiteral("语言 / Language")) &&
+                !text.startsWith(QStringLiteral("中文")))
+                QFAIL(qPrintable(QStringLiteral("left in Chinese: ") + text));
     }
 
     // English chosen from the menu by keys: remembered, and the next start's language.

@@ -15,6 +15,7 @@
 
 #include "codes/rule_set.h"
 #include "report_qt/report_pdf.h"
+#include "ui/main/code_columns.h"
 #include "ui/main/main_window_fixture.h"
 #include "ui/report_menu/report_actions.h"
 #include "ui/report_menu/report_printing.h"
@@ -125,14 +126,10 @@ private slots:
     {
         QFETCH(int, index);
         const codes::RuleSet& code = *codes::ruleSets()[std::size_t(index)];
-        // The code's own defaults, with the inputs a code requires besides them (EN
-        // 1994-1-1's φt, AISC 360-22's f′c).
-        codes::InputTexts texts;
-        for (const codes::InputSpec& input : code.inputs())
-            if (input.defaultText.empty())
-                texts[std::string(input.key)] = input.key == "d" ? "406.4" : input.key == "l" ? "4" :
-                                                input.key == "n" ? "3000" : input.key == "m" ? "150" :
-                                                input.key == "fpc" ? "5" : "2.5";
+        const auto column = columnPerCode().find(code.id());
+        if (column == columnPerCode().end())
+            QFAIL("no column for this code");
+        const codes::InputTexts& texts = column->second;
         const codes::CodeDesign design = code.design(texts);
         const report::Report report = code.report(design, report::headerNow("KZ1", "P"));
         const int pdf = pdfPages(report_qt::reportPdf(report).bytes);
