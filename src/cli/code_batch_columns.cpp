@@ -28,6 +28,48 @@ std::optional<std::string> inputKey(std::string_view name)
     return std::nullopt;
 }
 
+// A column name as engineers write it: without spaces, a unit in brackets or after a
+// comma, or a closing colon ("钢管外径 d (mm)" is "钢管外径d").
+std::string plainName(std::string_view name)
+{
+    std::string plain;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const std::string_view rest = name.substr(i);
+        if (rest.starts_with("(") || rest.starts_with("（") || rest.starts_with(",") || rest.starts_with("，") ||
+            rest.starts_with("[") || rest == ":" || rest == "：")
+            break;
+        if (name[i] != ' ')
+            plain += name[i];
+    }
+    return plain;
+}
+
+// The names the window gives its inputs, with or without the symbol after them.
+struct WindowName {
+    std::string_view name, symbol, key;
+};
+constexpr WindowName kWindowNames[] = {
+    {"钢管外径", "d", "d"},        {"等效长度", "Le", "le"},         {"轴向压力", "N", "n"},
+    {"弯矩", "M", "m"},            {"砼强度等级", "", "concrete"},   {"钢材", "", "steel"},
+    {"砼抗压强度设计值", "fc", "fc"}, {"钢材强度设计值", "fa", "fa"},
+};
+
+// The input key of a column named as the window names its input ("钢管外径d", "弯  矩M",
+// "钢材:"), or by the symbol of an input other than a force ("μ", "φt", "f′c"): an
+// analysis program's M2 is a moment about an axis, not a code's larger end moment.
+std::optional<std::string> windowKey(std::string_view name)
+{
+    const std::string plain = plainName(name);
+    for (const WindowName& w : kWindowNames)
+        if (plain == w.name || (!w.symbol.empty() && sameLetters(plain, std::string(w.name) + std::string(w.symbol))))
+            return std::string(w.key);
+    for (const codes::RuleSet* rules : codes::ruleSets())
+        for (const codes::InputSpec& ruleInput : rules->inputs())
+            if (!ruleInput.symbol.empty() && plain == ruleInput.symbol && !codes::isLoadInput(ruleInput))
+                return std::string(ruleInput.key);
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool isCodeColumn(std::string_view name) { return sameLetters(name, kCodeColumn) || name == "规范"; }
@@ -54,7 +96,7 @@ Columns columnsOf(const CsvRecord& header)
         } else if (sameLetters(name, kCheckColumn)) {
             c.check = i;
             what = kCheckColumn;
-        } else if ((key = inputKey(name))) {
+        } else if ((key = inputKey(name)) || (key = windowKey(name))) {
             what = *key;
         }
         if (!what.empty()) {

@@ -233,6 +233,35 @@ TEST(CodeRun, BatchCodeColumnInChineseTakesTitlesInAnyCase)
     EXPECT_TRUE(has(r.out, "\n6,KZ5,GB50936,500,4.5,5000,1000,,GB50936,invalid,,code,\"unknown code 'GB50936'")) << r.out;
 }
 
+// Columns named as the window names its inputs (with their symbol, spaces, a unit or a
+// colon) or by an input's symbol design as the keys do; the same batch with the keys
+// gives the same walls.
+TEST(CodeRun, BatchColumnsInTheWindowsNames)
+{
+    auto run = [](const std::string& csv) {
+        std::FILE* in = std::tmpfile();
+        std::fputs(csv.c_str(), in);
+        std::rewind(in);
+        const CliResult r = runCliInProcess({"--batch", "-"}, in);
+        std::fclose(in);
+        return r;
+    };
+    const CliResult named = run("规范,钢管外径 d (mm),等效长度Le,轴向压力N，kN,弯  矩M,砼强度等级:,钢材：,μ,L\n"
+                                "cecs28-90,600,5,6000,800,C40,16Mn,,\ngb50936-2014,500,,5000,1000,C40,Q345,1.2,6\n");
+    EXPECT_EQ(named.status, 0) << named.err;
+    EXPECT_TRUE(has(named.out, ",cecs28-90,found,")) << named.out;
+    const CliResult keyed = run("code,d,le,n,m,concrete,steel,mu,l\n"
+                                "cecs28-90,600,5,6000,800,C40,16Mn,,\ngb50936-2014,500,,5000,1000,C40,Q345,1.2,6\n");
+    auto walls = [](const std::string& out) {
+        std::vector<std::string> found;
+        for (std::size_t at = out.find(",found,"); at != std::string::npos; at = out.find(",found,", at + 1))
+            found.push_back(out.substr(at + 7, out.find(',', at + 7) - at - 7));
+        return found;
+    };
+    ASSERT_EQ(walls(named.out).size(), 2u) << named.out;
+    EXPECT_EQ(walls(named.out), walls(keyed.out));
+}
+
 // Elements opened and closed in order: the file is well-formed XML as far as its tags go.
 bool tagsBalanced(const std::string& xml)
 {
