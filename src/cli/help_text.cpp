@@ -291,7 +291,8 @@ constexpr std::string_view kCodeRuns = R"(                   Under any other cod
   --compression negative|positive  the sign of a compressive N in the table
                    (default positive; analysis programs write it negative)
   --combinations   one CSV record per combination instead: member, combination, line,
-                   stations, N_kN, M_kNm, M1_kNm, code, thickness_mm (the member's),
+                   stations, N, M, M1 (kN and kN·m; kips and kip·ft under
+                   aisc360-22 in US units), code, thickness_mm (the member's),
                    outcome, utilisation, governing, message, governs ("yes" for the
                    governing one); --json adds "combination_results" to each member
 

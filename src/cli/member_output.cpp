@@ -223,10 +223,10 @@ void writeMemberJson(OutputBuffer& out, const MemberResult& m, bool combinations
             const auto [outcome, message] = combinationOutcome(m, i);
             out << (i ? "," : "") << "{\"combination\":";
             writeJsonString(out, load.name);
-            out << ",\"line\":" << load.line << ",\"stations\":" << load.stations << ",\"N_kN\":"
-                << shortestText(load.forces.n) << ",\"M_kNm\":" << shortestText(load.forces.m);
+            out << ",\"line\":" << load.line << ",\"stations\":" << load.stations << ",\"N\":"
+                << shortestText(load.forces.n) << ",\"M\":" << shortestText(load.forces.m);
             if (load.forces.m1)
-                out << ",\"M1_kNm\":" << m1Text(load);
+                out << ",\"M1\":" << m1Text(load);
             out << ",\"outcome\":";
             writeJsonString(out, outcome);
             if (load.compressed()) {

@@ -7,7 +7,7 @@
 //   of the governing combination at the member's wall (as a batch run by codes names
 //   them) [, report, reportError]
 // With --combinations, one record per combination instead:
-//   member, combination, line, stations, N_kN, M_kNm, M1_kNm, code, thickness_mm,
+//   member, combination, line, stations, N, M, M1 (in the code's units), code, thickness_mm,
 //   outcome, utilisation, governing, message, governs [, report, reportError]
 // JSON: one object per member with the same keys as the member record (figures,
 // conditions and outside_rules as in a code's own object), and with --combinations a
@@ -55,8 +55,8 @@ std::vector<std::pair<std::string, std::string>> memberFigures(const MemberResul
 constexpr std::string_view kMemberColumns[] = {"member",  "combinations", "governing_combination", "thickness_mm",
                                                "utilisation", "line", "code", "outcome", "field", "message",
                                                "governing", "conditions", "outside_rules"};
-constexpr std::string_view kCombinationColumns[] = {"member", "combination", "line", "stations", "N_kN", "M_kNm",
-                                                    "M1_kNm", "code", "thickness_mm", "outcome", "utilisation",
+constexpr std::string_view kCombinationColumns[] = {"member", "combination", "line", "stations", "N", "M",
+                                                    "M1", "code", "thickness_mm", "outcome", "utilisation",
                                                     "governing", "message", "governs"};
 
 // The combination records of a member (--combinations), each ending in its report cells

@@ -204,9 +204,9 @@ TEST(MemberBuilding, EachMemberHasTheWallOfItsWorstCombinationAsSingleRunsFindIt
             SCOPED_TRACE(c.name);
             EXPECT_EQ(cellOf(combinationRows, next, "member"), member);
             EXPECT_EQ(cellOf(combinationRows, next, "combination"), c.name);
-            EXPECT_EQ(cellOf(combinationRows, next, "N_kN"), shortest(c.n));
-            EXPECT_NEAR(std::stod(cellOf(combinationRows, next, "M_kNm")), c.m, 1e-12 * c.m);
-            EXPECT_NEAR(std::stod(cellOf(combinationRows, next, "M1_kNm")), c.m1, 1e-12 * c.m);
+            EXPECT_EQ(cellOf(combinationRows, next, "N"), shortest(c.n));
+            EXPECT_NEAR(std::stod(cellOf(combinationRows, next, "M")), c.m, 1e-12 * c.m);
+            EXPECT_NEAR(std::stod(cellOf(combinationRows, next, "M1")), c.m1, 1e-12 * c.m);
             EXPECT_EQ(cellOf(combinationRows, next, "thickness_mm"), std::to_string(expected.thickness));
             if (c.n > 0) {
                 EXPECT_EQ(cellOf(combinationRows, next, "utilisation"), expected.utilisations[compressed++]);
@@ -300,7 +300,7 @@ TEST_F(MemberBatch, ACombinationInTensionIsReportedBesideTheMembersWall)
     EXPECT_EQ(jsonValue(r.out, "thickness_mm"), cellOf(records(alone.out), 1, "thickness_mm"));
     EXPECT_EQ(jsonValue(r.out, "governing_combination"), "A");
     EXPECT_NE(r.out.find("\"outside_rules\":[\"T\",\"Z\"]"), std::string::npos);
-    EXPECT_NE(r.out.find("{\"combination\":\"T\",\"line\":3,\"stations\":1,\"N_kN\":-200,\"M_kNm\":40,\"outcome\":"
+    EXPECT_NE(r.out.find("{\"combination\":\"T\",\"line\":3,\"stations\":1,\"N\":-200,\"M\":40,\"outcome\":"
                          "\"outside rules\",\"message\":\"N = -200 kN: no axial compression, outside the rules\","
                          "\"governs\":false}"),
               std::string::npos);
