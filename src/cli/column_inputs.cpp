@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "codes/cecs28_90/rules/selection_lists.h"
+#include "codes/rule_set.h"
 #include "text/outside_text.h"
 
 namespace valdrin::cli {
@@ -41,15 +42,7 @@ std::optional<std::int32_t> thicknessToCheck(std::string_view text)
 {
     if (text.empty())
         return std::nullopt;
-    std::int64_t t = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return -1;
-        t = t * 10 + (c - '0');
-        if (t > INT32_MAX)
-            return -1;
-    }
-    return t == 0 ? -1 : static_cast<std::int32_t>(t);
+    return codes::wholePositiveMillimetres(text).value_or(-1);
 }
 
 std::string notAThicknessToCheck(std::string_view text)

@@ -298,12 +298,9 @@ std::string runModeError(const Options& o, const FormatsGiven& given)
 {
     if (o.trials && (o.json || o.batch))
         return "--trials cannot be combined with --json or --batch";
-    if (o.code && o.code != &codes::defaultRuleSet()) {
-        if (givenInput(o, Input::t) && !o.code->checkedWall(o.inputs[Input::t], o.codeInputs))
-            return "--check-t needs " + std::string(o.code->checkedWallForm()) + ", not " + text::quotedValue(o.inputs[Input::t]);
-    } else if (const auto t = thicknessToCheck(o.inputs[Input::t]); givenInput(o, Input::t) && (!t || *t < 0)) {
-        return "--check-t needs a whole positive number of mm, not " + text::quotedValue(o.inputs[Input::t]);
-    }
+    if (const codes::RuleSet& code = o.code ? *o.code : codes::defaultRuleSet();
+        givenInput(o, Input::t) && !code.checkedWall(o.inputs[Input::t], o.codeInputs))
+        return "--check-t needs " + std::string(code.checkedWallForm()) + ", not " + text::quotedValue(o.inputs[Input::t]);
     if (o.trials && givenInput(o, Input::t))
         return "--trials cannot be combined with --check-t";
     if (o.compare && given.code)

@@ -15,7 +15,7 @@ std::string wallText(const CodeDesign& design)
     return design.wallName.empty() ? mm : design.wallName + " (" + mm + ")";
 }
 
-std::optional<double> RuleSet::checkedWall(std::string_view text, const InputTexts&) const
+std::optional<std::int32_t> wholePositiveMillimetres(std::string_view text)
 {
     std::int64_t t = 0;
     for (char c : text) {
@@ -27,7 +27,14 @@ std::optional<double> RuleSet::checkedWall(std::string_view text, const InputTex
     }
     if (t == 0)
         return std::nullopt;
-    return static_cast<double>(t);
+    return static_cast<std::int32_t>(t);
+}
+
+std::optional<double> RuleSet::checkedWall(std::string_view text, const InputTexts&) const
+{
+    if (const std::optional<std::int32_t> mm = wholePositiveMillimetres(text))
+        return static_cast<double>(*mm);
+    return std::nullopt;
 }
 
 bool isLoadInput(const InputSpec& input)

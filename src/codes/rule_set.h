@@ -147,6 +147,10 @@ std::string wallMillimetres(const CodeDesign& design);
 // message (why an input was refused, the arithmetic failure) or NoDesignToReport.
 Failure noDesignToReport(const CodeDesign& design);
 
+// A whole positive number of mm written in digits only (up to 2^31 - 1); nothing for
+// any other text.
+std::optional<std::int32_t> wholePositiveMillimetres(std::string_view text);
+
 // Whether an input is a force of a load combination (N, M, M1: kN or kN·m, in a code of
 // two systems of units kips | kN or kip·ft | kN·m) rather than a property of the member.
 bool isLoadInput(const InputSpec& input);

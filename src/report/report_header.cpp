@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "chart_style.h"
 #include "text/outside_text.h"
 #include "version/version.h"
 
@@ -39,6 +40,25 @@ Section signOffSection(const std::string& command)
     return {"签署",
             {Paragraph{"设计：＿＿＿＿＿＿　　校对：＿＿＿＿＿＿　　审核：＿＿＿＿＿＿"},
              Paragraph{"复核命令：" + command}}};
+}
+
+Furniture englishFurniture()
+{
+    Furniture f;
+    f.language = "en";
+    f.project = "Project";
+    f.member = "Member";
+    f.program = "Program";
+    f.generatedAt = "Generated";
+    f.none = "—";
+    f.colon = ": ";
+    f.gap = "\u2003\u2003";  // two em spaces
+    f.separator = "\u2003";
+    f.pageBefore = "Page ";
+    f.pageMiddle = " of ";
+    f.pageAfter = "";
+    f.fontFamilies = kLatinCssFontFamilies;
+    return f;
 }
 
 }  // namespace valdrin::report

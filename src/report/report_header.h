@@ -32,6 +32,9 @@ ReportHeader headerNow(std::string memberMark = {}, std::string project = {});
 // made visible, in every format and under every code alike.
 void fillHeader(Report& report, const ReportHeader& header);
 
+// The page furniture of a report in English (labels, spacing, page numbers, Latin faces).
+Furniture englishFurniture();
+
 // The closing section of a Chinese report: blank 设计/校对/审核 lines and the
 // valdrin-cli call that reproduces the design (复核命令).
 Section signOffSection(const std::string& checkCommand);

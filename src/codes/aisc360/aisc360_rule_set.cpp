@@ -37,8 +37,7 @@ CodeDesign refusedDesign(const rules::Refused& refused)
 // The trial of a nominal wall given in mm: the sixteenth it is, when it is one.
 std::optional<rules::Trial> trialOfWall(const rules::Inputs& in, double mm)
 {
-    long double inches = 0;
-    inches = (Ext(mm) / Ext(25.4L)).value();
+    const long double inches = (Ext(mm) / Ext(25.4L)).value();
     const long double sixteenths = inches * 16;
     const long double nearest = std::round(sixteenths);
     if (nearest >= 1 && std::fabs(sixteenths - nearest) < 1e-9L)

@@ -171,9 +171,12 @@ std::variant<Inputs, Refused> readInputs(const InputTexts& texts)
 std::optional<double> nominalWallOf(std::string_view text, Units units)
 {
     std::optional<double> inches;
+    double value = 0;
     if (units == Units::Si) {
-        if (const auto mm = parsedNumber(text))
-            store(*(inches = 0.0), Ext(*mm) / Ext(25.4L));
+        if (const auto mm = parsedNumber(text)) {
+            store(value, Ext(*mm) / Ext(25.4L));
+            inches = value;
+        }
     } else if (const auto slash = text.find('/'); slash != std::string_view::npos) {
         // "5/16" or "1 1/8": a whole number of inches, a space, a fraction.
         const auto space = text.find(' ');
@@ -182,8 +185,10 @@ std::optional<double> nominalWallOf(std::string_view text, Units units)
         const auto fracSlash = fraction.find('/');
         const auto w = wholeNumber(whole), num = wholeNumber(fraction.substr(0, fracSlash)),
                    den = wholeNumber(fraction.substr(fracSlash + 1));
-        if (w && num && den && *den > 0 && fracSlash != std::string_view::npos)
-            store(*(inches = 0.0), Ext(*w) + Ext(*num) / Ext(*den));
+        if (w && num && den && *den > 0 && fracSlash != std::string_view::npos) {
+            store(value, Ext(*w) + Ext(*num) / Ext(*den));
+            inches = value;
+        }
     } else {
         inches = parsedNumber(text);
     }

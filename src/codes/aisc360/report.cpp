@@ -6,7 +6,6 @@
 #include "kernel/extended.h"
 #include "kernel/fixed_point.h"
 #include "kernel/number_text.h"
-#include "report/chart_style.h"
 
 namespace valdrin::aisc360 {
 
@@ -177,23 +176,6 @@ std::string commandOf(const Run& run, const codes::InputTexts& texts, const std:
     return c;
 }
 
-report::Furniture englishFurniture()
-{
-    report::Furniture f;
-    f.language = "en";
-    f.project = "Project";
-    f.member = "Member";
-    f.program = "Program";
-    f.generatedAt = "Generated";
-    f.colon = ": ";
-    f.gap = "\u2003\u2003";
-    f.separator = "\u2003";
-    f.pageBefore = "Page ";
-    f.pageMiddle = " of ";
-    f.pageAfter = "";
-    f.fontFamilies = report::kLatinCssFontFamilies;
-    return f;
-}
 
 // The wall as --check-t names it again: the sixteenth as a fraction, another wall as
 // its number in the run's unit.
@@ -252,7 +234,7 @@ report::Report buildReport(const Run& run, const codes::InputTexts& texts, const
     r.found = t.passes;
     r.thickness = t.passes ? static_cast<std::int32_t>(std::lround(wallMillimetres(t, in.units))) : 0;
     r.checkCommand = commandOf(run, texts, checkText(t, in.units));
-    r.furniture = englishFurniture();
+    r.furniture = report::englishFurniture();
     const CriterionRatio governing = governingOf(run);
     const std::string wall = wallName(t, in.units);
 

@@ -1,6 +1,5 @@
 #include "en1994_report.h"
 
-#include "report/chart_style.h"
 #include "report_sections.h"
 #include "step_text.h"
 
@@ -18,7 +17,7 @@ report::Report buildReport(const DesignRun& run, const InputTexts& texts, const 
     r.found = passing != nullptr;
     r.thickness = r.found ? static_cast<std::int32_t>(passing->section.t) : 0;
     r.checkCommand = checkCommand(run, texts);
-    r.furniture = englishFurniture();
+    r.furniture = report::englishFurniture();
     report::Section capacity = capacitySection(run);
     for (const report::Block& block : capacity.blocks)
         if (const auto* figure = std::get_if<report::PlotFigure>(&block))
@@ -55,23 +54,5 @@ std::string checkCommand(const DesignRun& run, const InputTexts& texts)
     return command;
 }
 
-report::Furniture englishFurniture()
-{
-    report::Furniture f;
-    f.language = "en";
-    f.project = "Project";
-    f.member = "Member";
-    f.program = "Program";
-    f.generatedAt = "Generated";
-    f.none = "—";
-    f.colon = ": ";
-    f.gap = "\u2003\u2003";  // two em spaces
-    f.separator = "\u2003";
-    f.pageBefore = "Page ";
-    f.pageMiddle = " of ";
-    f.pageAfter = "";
-    f.fontFamilies = report::kLatinCssFontFamilies;
-    return f;
-}
 
 }  // namespace valdrin::codes::en1994

@@ -14,7 +14,4 @@ report::Report buildReport(const DesignRun& run, const InputTexts& texts, const 
 // out), numbers as the shortest text that reads back as the value used.
 std::string checkCommand(const DesignRun& run, const InputTexts& texts);
 
-// The page furniture of an English report.
-report::Furniture englishFurniture();
-
 }  // namespace valdrin::codes::en1994
