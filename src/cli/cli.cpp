@@ -7,6 +7,7 @@
 
 #include "batch.h"
 #include "batch_file.h"
+#include "catalogue_run.h"
 #include "code_run.h"
 #include "diagnostics.h"
 #include "exit_status.h"
@@ -32,6 +33,14 @@ int runCommand(std::span<const std::string_view> args, OutputBuffer& out, Output
     }
     if (options.version) {
         out << "valdrin-cli " << kVersion << '\n';
+        return kExitFound;
+    }
+    if (options.listCatalogues) {
+        writeCatalogueList(out);
+        return kExitFound;
+    }
+    if (options.listSections) {
+        writeCatalogueRows(out, *options.catalogue);
         return kExitFound;
     }
     if (options.compare && !options.batch)

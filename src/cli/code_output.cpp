@@ -1,6 +1,8 @@
 #include "code_output.h"
 
+#include "catalogues/section_search.h"
 #include "json_report.h"
+#include "kernel/number_text.h"
 #include "kernel/fixed_point.h"
 
 namespace valdrin::cli {
@@ -74,6 +76,28 @@ const char* codeOutcomeName(codes::CodeOutcome outcome)
     return "";
 }
 
+const char* designOutcomeName(const codes::CodeDesign& d)
+{
+    return catalogues::foundSection(d) ? "found" : codeOutcomeName(d.outcome);
+}
+
+std::string sectionLine(const codes::CodeDesign& d, bool chinese)
+{
+    const codes::SectionChoice& c = *d.section;
+    const std::string lighter = std::to_string(c.lighter.size());
+    if (!c.chosen)
+        return chinese ? "钢管规格：" + c.catalogueTitle + "，" + c.request + "，" + std::to_string(c.candidates) + " 个截面均不满足"
+                       : "section: none of " + c.catalogueTitle + " at " + c.request + " (" +
+                             std::to_string(c.candidates) + " sections) passes";
+    const std::string mass = formatFixed(c.chosen->massPerMetre, 2) + " kg/m";
+    const std::string D = "D = " + shortestText(c.chosen->diameter) + " mm";
+    if (chinese)
+        return "钢管规格：" + catalogues::sectionName(c) + "，" + D + "，" + mass + "（" +
+               (c.lightest ? "比它轻的 " : "比它薄的 ") + lighter + " 个截面均不满足）";
+    return "section: " + catalogues::sectionName(c) + ", " + D + ", " + mass + " (" + lighter +
+           (c.lightest ? " lighter" : " thinner") + " sections fail)";
+}
+
 std::string figureColumn(const codes::NamedFigure& f)
 {
     const std::string suffix = unitSuffix(f.unit);
@@ -86,6 +110,8 @@ void writeCodeText(OutputBuffer& out, const codes::RuleSet& rules, const codes::
 {
     using codes::CodeOutcome;
     const Words& w = wordsOf(rules);
+    if (d.section)
+        out << sectionLine(d, &w == &kChinese) << '\n';
     out << rules.title() << w.separator;
     switch (d.outcome) {
     case CodeOutcome::Found: out << w.thickness << codes::wallText(d); break;
@@ -118,7 +144,19 @@ void writeCodeJson(OutputBuffer& out, std::string_view code, const codes::CodeDe
         out << "\"line\":" << line << ',';
     out << "\"code\":";
     writeJsonString(out, code);
-    out << ",\"outcome\":\"" << codeOutcomeName(d.outcome) << "\",\"thickness\":" << codes::wallMillimetres(d);
+    out << ",\"outcome\":\"" << designOutcomeName(d) << "\",\"thickness\":" << codes::wallMillimetres(d);
+    if (d.section) {
+        const codes::SectionChoice& c = *d.section;
+        out << ",\"catalogue\":";
+        writeJsonString(out, c.catalogue);
+        if (c.chosen) {
+            out << ",\"designation\":";
+            writeJsonString(out, c.chosen->designation);
+            out << ",\"D_mm\":" << shortestText(c.chosen->diameter) << ",\"mass_kg_m\":\""
+                << formatFixed(c.chosen->massPerMetre, 2) << '"';
+        }
+        out << ",\"sections_failing\":" << c.lighter.size();
+    }
     if (!d.invalidInput.empty()) {
         out << ",\"field\":";
         writeJsonString(out, d.invalidInput);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "catalogue_run.h"
+#include "code_batch_columns.h"
 #include "code_output.h"
 #include "compare.h"
 #include "codes/cecs28_90/cecs28_90_rule_set.h"
@@ -48,6 +50,9 @@ namespace {
 // table with --trials, a thickness to check that is not one refused before any design.
 codes::CodeDesign designOnce(const Options& options, const codes::RuleSet& rules, OutputBuffer& out)
 {
+    if (options.catalogue)
+        return designWithCatalogue(rules, commandLineTexts(options), *options.catalogue, options.diameterRange,
+                                   options.given[static_cast<std::size_t>(Input::t)] ? options.inputs[Input::t] : "");
     if (&rules != &codes::defaultRuleSet())
         return rules.design(options.codeInputs, rules.checkedWall(options.inputs[Input::t], options.codeInputs));
     if (!options.trials)
@@ -81,9 +86,10 @@ RunFileSources fileSources(const Options& options, const codes::RuleSet& rules, 
 
 int runSingle(const Options& options, OutputBuffer& out, OutputBuffer& errors)
 {
-    // Without --code the default code runs and prints in the program's own forms.
-    const bool defaultForm = !options.code;
-    const codes::RuleSet& rules = defaultForm ? codes::defaultRuleSet() : *options.code;
+    // Without --code the default code runs and prints in the program's own forms; with a
+    // catalogue in the form of every code, which names the section.
+    const bool defaultForm = !options.code && !options.catalogue;
+    const codes::RuleSet& rules = options.code ? *options.code : codes::defaultRuleSet();
     const codes::CodeDesign design = designOnce(options, rules, out);
     if (defaultForm)
         writeDefaultDiagnostics(errors, design, options.trials);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "catalogues/catalogue_list.h"
+#include "catalogues/section_search.h"
 #include "codes/rule_set.h"
 #include "compare.h"
 #include "member_columns.h"
@@ -29,7 +31,8 @@ constexpr std::string_view kValueOptions[] = {"--batch",      "--encoding",     
                                               "--title",      "--report-dir",    "--report-format",
                                               "--code",       "--chart-nm",      "--project",  "--mark-column",
                                               "--jobs",       "--member-column", "--combination-column",
-                                              "--map",        "--map-file",      "--compression"};
+                                              "--map",        "--map-file",      "--compression",
+                                              "--catalogue",  "--d-range"};
 
 constexpr std::string_view kCheckOption = "--check-t";
 
@@ -134,6 +137,14 @@ std::string setValue(Options& o, FormatsGiven& given, const InputTable& table, s
         if (!codes::ruleSetNamed(value))
             return "unknown code " + text::quotedValue(value) + " (" + codes::ruleSetIds() + ")";
         given.code = true;
+    } else if (name == "--catalogue") {
+        o.catalogue = catalogues::catalogueNamed(value);
+        if (!o.catalogue)
+            return "unknown catalogue " + text::quotedValue(value) + " (" + catalogues::catalogueNames() + ")";
+    } else if (name == "--d-range") {
+        o.diameterRange = catalogues::diameterRange(value);
+        if (!o.diameterRange)
+            return "--d-range needs MIN..MAX, two positive numbers with MIN <= MAX, not " + text::quotedValue(value);
     } else if (name == "--chart-nm") {
         o.chartNm = std::string(value);
     } else if (name == "--project") {
@@ -213,6 +224,10 @@ std::string setFlag(Options& o, const InputTable& table, std::string_view name)
         o.excel = true;
     else if (name == "--trials")
         o.trials = true;
+    else if (name == "--catalogues")
+        o.listCatalogues = true;
+    else if (name == "--list")
+        o.listSections = true;
     else if (name == "--combinations")
         o.combinations = true;
     else if (name == "--compare")
@@ -317,6 +332,25 @@ std::string runModeError(const Options& o, const FormatsGiven& given)
     return memberModeError(o, given);
 }
 
+// The combinations of the catalogue options; the usage error, or "".
+std::string catalogueError(const Options& o)
+{
+    if (o.listSections && !o.catalogue)
+        return "--list needs --catalogue";
+    if (o.diameterRange && !o.catalogue)
+        return "--d-range needs --catalogue";
+    if (!o.catalogue)
+        return {};
+    const bool diameter = o.code ? o.codeInputs.contains("d") : givenInput(o, Input::d);
+    if (o.diameterRange && diameter)
+        return "--d-range and --d cannot be combined: --d asks for one diameter";
+    if (givenInput(o, Input::t) && !diameter && !o.batch)
+        return "--check-t with --catalogue needs --d: the section is the one of that D and t";
+    if (o.compare || o.trials || o.membersAsked())
+        return "--catalogue cannot be combined with --compare, --trials or members";
+    return {};
+}
+
 // The combinations of the report options; the usage error, or "".
 std::string reportFilesError(const Options& o, const FormatsGiven& given)
 {
@@ -360,6 +394,8 @@ ParsedOptions parseOptions(std::span<const std::string_view> args)
     parsed.error = readWords(args, parsed.options, given);
     if (parsed.error.empty())
         parsed.error = runModeError(parsed.options, given);
+    if (parsed.error.empty())
+        parsed.error = catalogueError(parsed.options);
     if (parsed.error.empty())
         parsed.error = reportFilesError(parsed.options, given);
     return parsed;

@@ -11,6 +11,7 @@
 #include "batch_encoding.h"
 #include "codes/rule_set.h"
 #include "column_inputs.h"
+#include "catalogues/catalogue.h"
 
 namespace valdrin::cli {
 
@@ -53,6 +54,13 @@ struct Options {
     std::optional<std::string> mapFile;            // --map-file: the same, one pair a line
     bool compressionNegative = false;              // --compression negative: the table's N is negative in compression
     bool combinations = false;                     // --combinations: one output row per combination
+    // A tube catalogue: with --d its thinnest wall at that diameter, else its lightest
+    // section (within --d-range, in the code's unit of d) that the code accepts.
+    const catalogues::Catalogue* catalogue = nullptr;
+    std::optional<std::pair<double, double>> diameterRange;  // --d-range MIN..MAX
+    bool listCatalogues = false;  // --catalogues
+    bool listSections = false;    // --list: the rows of --catalogue as CSV
+
     bool membersAsked() const
     {
         return memberColumn || combinationColumn || !columnMap.empty() || mapFile || combinations;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "catalogues/catalogue_report.h"
 #include "codes/cecs28_90/cecs28_90_rule_set.h"
 #include "failure/failure.h"
 #include "report/atomic_write.h"
@@ -36,7 +37,7 @@ std::optional<report::Report> ReportWriter::reportOf(const codes::RuleSet& rules
         report::ReportHeader header = header_;
         header.memberMark = mark;
         header.project = project;
-        return rules.report(design, header);
+        return catalogues::reportOf(rules, design, header);
     } catch (const Failure& e) {
         error = e.what();
     }

@@ -19,6 +19,7 @@
 #include "kernel/condition.h"
 #include "report/report.h"
 #include "report/report_header.h"
+#include "section_choice.h"
 
 namespace valdrin::codes {
 
@@ -82,6 +83,9 @@ struct CodeDesign {
     std::string governing;       // the check that governs that trial, e.g. "Nu ≥ N", "N–M"
     std::optional<long double> utilisation;  // the governing check's demand / capacity
     std::shared_ptr<const DesignRecord> record;  // the code's own record; none when no trial was made
+    // A design of a catalogue's section: the section and the lighter ones that fail.
+    // Codes never fill it; the catalogue search does.
+    std::shared_ptr<const SectionChoice> section;
 };
 
 class RuleSet {
@@ -111,6 +115,10 @@ public:
 
     // The next wall of the code's steps above a wall in mm: the next whole mm by default.
     virtual double nextWall(double mm, const InputTexts&) const { return std::floor(mm) + 1; }
+
+    // The millimetres in one unit of the outer diameter d as the texts give it: 1 for a
+    // code that reads d in mm, 25.4 for one that reads it in inches.
+    virtual double millimetresPerDiameterUnit(const InputTexts&) const { return 1; }
 
     // The inputs the code takes when it designs beside the other codes from the same
     // texts (mm, m, kN, kN·m, N/mm²), unless they are given: a code that works in other

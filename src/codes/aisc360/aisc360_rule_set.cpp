@@ -82,6 +82,12 @@ public:
         return wall;
     }
 
+    // D is in inches in US units, in mm in SI.
+    double millimetresPerDiameterUnit(const InputTexts& texts) const override
+    {
+        return rules::unitsOf(texts) == rules::Units::Us ? 25.4 : 1.0;
+    }
+
     // Beside the other codes the shared inputs are in mm, m, kN, kN·m and MPa.
     InputTexts alongsideOthers() const override { return {{"units", "si"}}; }
 

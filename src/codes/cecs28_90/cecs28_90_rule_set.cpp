@@ -1,5 +1,6 @@
 #include "cecs28_90_rule_set.h"
 
+#include <climits>
 #include <cmath>
 #include <exception>
 #include <vector>
@@ -217,7 +218,16 @@ std::span<const InputSpec> Cecs2890RuleSet::inputs() const { return kInputs; }
 
 CodeDesign Cecs2890RuleSet::design(const InputTexts& texts, std::optional<double> checkedThickness) const
 {
-    // Its walls are whole mm (checkedWall reads no other).
+    // Its walls are whole mm: a wall of another size (a catalogue's 6.3 mm) is outside
+    // its rules, never rounded to one of them.
+    if (checkedThickness && !(*checkedThickness >= 1 && *checkedThickness <= INT32_MAX &&
+                              std::floor(*checkedThickness) == *checkedThickness)) {
+        CodeDesign d;
+        d.outcome = CodeOutcome::BeyondRange;
+        d.thickness = *checkedThickness;
+        d.message = "t = " + shortestText(*checkedThickness) + " mm 不是整毫米：本规程按整毫米壁厚计算";
+        return d;
+    }
     return design(texts, checkedThickness ? std::optional(static_cast<std::int32_t>(*checkedThickness)) : std::nullopt, nullptr);
 }
 

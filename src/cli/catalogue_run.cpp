@@ -1,0 +1,77 @@
+#include "catalogue_run.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "catalogues/catalogue_list.h"
+#include "catalogues/section_search.h"
+#include "csv_report.h"
+#include "kernel/fixed_point.h"
+#include "kernel/number_text.h"
+#include "text/outside_text.h"
+
+namespace valdrin::cli {
+
+namespace {
+
+codes::CodeDesign refused(std::string key, std::string message)
+{
+    codes::CodeDesign d;
+    d.outcome = codes::CodeOutcome::Invalid;
+    d.invalidInput = std::move(key);
+    d.message = std::move(message);
+    return d;
+}
+
+std::optional<double> positiveNumber(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    double v = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (error != std::errc() || end != text.data() + text.size() || !(v > 0) || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+}  // namespace
+
+void writeCatalogueList(OutputBuffer& out)
+{
+    for (const catalogues::Catalogue& c : catalogues::catalogues())
+        out << c.name << '\t' << c.title << ": " << c.description << ", " << c.sections.size() << " sections\n";
+}
+
+void writeCatalogueRows(OutputBuffer& out, const catalogues::Catalogue& catalogue)
+{
+    out << "designation,D_mm,t_mm,mass_kg_m\n";
+    for (const catalogues::Section& s : catalogue.sections) {
+        writeCsvField(out, s.facts.designation);
+        out << ',' << shortestText(s.facts.diameter) << ',' << shortestText(s.facts.wall) << ','
+            << formatFixed(s.facts.massPerMetre, 2) << '\n';
+    }
+}
+
+codes::CodeDesign designWithCatalogue(const codes::RuleSet& rules, const codes::InputTexts& texts,
+                                      const catalogues::Catalogue& catalogue,
+                                      std::optional<std::pair<double, double>> range, std::string_view wallText)
+{
+    catalogues::SectionRequest request;
+    request.catalogue = &catalogue;
+    request.diameters = range;
+    if (const auto d = texts.find("d"); d != texts.end() && !d->second.empty()) {
+        request.diameter = positiveNumber(d->second);
+        if (!request.diameter)
+            return refused("d", "d " + text::quotedValue(d->second) + " is not a positive number");
+    }
+    if (!wallText.empty()) {
+        if (!request.diameter)
+            return refused("t", "a wall to check needs the diameter d of its section");
+        request.wall = rules.checkedWall(wallText, texts);
+        if (!request.wall)
+            return refused("t", "t " + text::quotedValue(wallText) + " is not " + std::string(rules.checkedWallForm()));
+    }
+    return catalogues::designWithCatalogue(rules, texts, request);
+}
+
+}  // namespace valdrin::cli
