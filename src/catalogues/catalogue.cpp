@@ -11,8 +11,7 @@ namespace valdrin::catalogues {
 
 namespace {
 
-// 1 in = 25.4 mm; 1 lb/ft = 0.45359237 kg / 0.3048 m.
-constexpr long double kMillimetresPerInch = 25.4L;
+// 1 lb/ft = 0.45359237 kg / 0.3048 m.
 constexpr long double kKilogramsPerPound = 0.45359237L;
 constexpr long double kMetresPerFoot = 0.3048L;
 
@@ -43,13 +42,34 @@ std::optional<double> numberOf(std::string_view text)
     return value;
 }
 
-double millimetresOf(double value, LengthUnit unit)
+// A length the file writes in its unit, in mm: for inches the decimal product with 25.4
+// worked out in digits (0.365 in: 9.271 mm), then rounded once to a double, so that
+// 0.365 in prints as 9.271 mm and not as the double product's 9.270999999999999.
+std::optional<double> millimetresOf(std::string_view text, LengthUnit unit)
 {
     if (unit == LengthUnit::Millimetre)
-        return value;
-    double mm = 0;
-    store(mm, Ext(value) * Ext(kMillimetresPerInch));
-    return mm;
+        return numberOf(text);
+    std::string digits;
+    std::size_t decimals = 0;
+    bool point = false;
+    for (char c : text) {
+        if (c == '.' && !point) {
+            point = true;
+        } else if (c >= '0' && c <= '9') {
+            digits += c;
+            decimals += point ? 1 : 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits.empty() || digits.size() > 15)
+        return std::nullopt;
+    std::string product = std::to_string(std::stoull(digits) * 254);  // × 25.4 = × 254 / 10
+    decimals += 1;
+    if (product.size() <= decimals)
+        product.insert(0, decimals - product.size() + 1, '0');
+    product.insert(product.size() - decimals, ".");
+    return numberOf(product);
 }
 
 // The columns of the two layouts: lengths in mm with the mass in kg/m, or (the AISC
@@ -131,19 +151,18 @@ Catalogue parseCatalogue(const CatalogueInfo& info, std::string_view text)
             return {};
         };
         const std::string_view length = layout->unit == LengthUnit::Millimetre ? "_mm" : "_in";
-        const std::optional<double> d = numberOf(cell(std::string("D") + std::string(length)));
-        const std::optional<double> t = numberOf(cell(std::string("t") + std::string(length)));
+        const std::optional<double> d = millimetresOf(cell(std::string("D") + std::string(length)), layout->unit);
+        const std::optional<double> t = millimetresOf(cell(std::string("t") + std::string(length)), layout->unit);
         if (cell("designation").empty() || !d || !t || !(*t * 2 < *d))
             refuse(file, lineNumber, "not a section");
         s.facts.designation = std::string(cell("designation"));
         s.diameterText = std::string(cell(std::string("D") + std::string(length)));
-        s.facts.diameter = millimetresOf(*d, layout->unit);
-        s.facts.wall = millimetresOf(*t, layout->unit);
+        s.facts.diameter = *d;
+        s.facts.wall = *t;
         if (!layout->designWall.empty() && !cell(layout->designWall).empty()) {
-            const std::optional<double> design = numberOf(cell(layout->designWall));
-            if (!design)
+            s.designWall = millimetresOf(cell(layout->designWall), layout->unit);
+            if (!s.designWall)
                 refuse(file, lineNumber, "design wall not a number");
-            s.designWall = millimetresOf(*design, layout->unit);
         }
         if (const std::string_view mass = cell(layout->mass); !mass.empty()) {
             const std::optional<double> m = numberOf(mass);

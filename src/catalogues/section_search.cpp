@@ -145,6 +145,8 @@ CodeDesign designWithCatalogue(const codes::RuleSet& rules, const codes::InputTe
         if (d.outcome == CodeOutcome::Invalid || d.outcome == CodeOutcome::Error)
             return d;  // the inputs, not the section: the same for every section
         if (passes(d)) {
+            // The wall as the catalogue gives it, in mm; the code checked that wall.
+            d.thickness = s->facts.wall;
             choice->chosen = s->facts;
             d.section = choice;
             return d;

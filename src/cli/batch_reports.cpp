@@ -1,3 +1,4 @@
+#include "catalogues/section_search.h"
 #include "batch_reports.h"
 
 #include <sys/stat.h>
@@ -119,7 +120,9 @@ FileOutcome BatchReports::write(const CsvRecord& row, const codes::RuleSet& rule
 {
     return deliver(markOf(row), row.line, [&](std::string& why) -> std::optional<report::Report> {
         why = design.message;
-        if (design.outcome != codes::CodeOutcome::Found && design.outcome != codes::CodeOutcome::Insufficient) {
+        // A search's design, or the section a catalogue gave (the check of its wall).
+        if (design.outcome != codes::CodeOutcome::Found && design.outcome != codes::CodeOutcome::Insufficient &&
+            !catalogues::foundSection(design)) {
             if (why.empty())
                 why = failureText(FailureKind::NoDesignToReport);
             return std::nullopt;

@@ -7,6 +7,8 @@
 
 #include "batch_reports.h"
 #include "batch_summary.h"
+#include "catalogue_run.h"
+#include "catalogues/catalogue_list.h"
 #include "code_batch_columns.h"
 #include "code_output.h"
 #include "code_run.h"
@@ -18,6 +20,7 @@
 #include "failure/failure.h"
 #include "json_report.h"
 #include "kernel/fixed_point.h"
+#include "kernel/number_text.h"
 #include "letter_case.h"
 #include "text/outside_text.h"
 
@@ -29,6 +32,8 @@ namespace {
 constexpr std::string_view kDesignColumns[] = {"code",      "outcome", "thickness_mm", "field",
                                                "message",   "governing", "N_Nu",       "conditions"};
 constexpr std::string_view kReportColumns[] = {"report", "reportError"};
+// After them, when a row's section comes from a catalogue.
+constexpr std::string_view kSectionColumns[] = {"catalogue", "designation", "D_mm", "mass_kg_m"};
 
 codes::CodeDesign invalidRow(std::string field, std::string message)
 {
@@ -132,8 +137,18 @@ private:
         } else {
             const std::string_view t = columns_.check ? trimmedCell(record[*columns_.check]) : std::string_view();
             const codes::InputTexts texts = textsFor(*r.rules, given);
-            const std::optional<double> checked = t.empty() ? std::nullopt : r.rules->checkedWall(t, texts);
-            if (!t.empty() && !checked)
+            const std::string_view named =
+                columns_.catalogue ? trimmedCell(record[*columns_.catalogue]) : std::string_view();
+            const catalogues::Catalogue* catalogue =
+                named.empty() ? shared_.options.catalogue : catalogues::catalogueNamed(named);
+            const std::optional<double> checked =
+                t.empty() || catalogue ? std::nullopt : r.rules->checkedWall(t, texts);
+            if (!named.empty() && !catalogue)
+                r.design = invalidRow("catalogue", "unknown catalogue " + text::quotedValue(named) + " (" +
+                                                       catalogues::catalogueNames() + ")");
+            else if (catalogue)
+                r.design = designWithCatalogue(*r.rules, texts, *catalogue, shared_.options.diameterRange, t);
+            else if (!t.empty() && !checked)
                 r.design = invalidRow("t", "t " + text::quotedValue(t) + " is not " + std::string(r.rules->checkedWallForm()));
             else
                 r.design = r.rules->design(texts, checked);
@@ -146,7 +161,7 @@ private:
             }
         }
         shared_.raise(exitStatus(r.design.outcome));
-        shared_.summary.count(r.design.outcome);
+        shared_.summary.countNamed(designOutcomeName(r.design));
     }
 
     void compareRow(RowResult& r, const codes::InputTexts& given)
@@ -245,9 +260,11 @@ private:
             for (const codes::NamedFigure& f : r.design.figures)
                 if (std::ranges::find(figures, figureColumn(f)) == figures.end())
                     figures.push_back(figureColumn(f));
+        const bool sections = std::ranges::any_of(rows_, [](const RowResult& r) { return r.design.section != nullptr; });
         auto own = [&](std::string_view n) {
             auto same = [n](std::string_view o) { return sameLetters(n, o); };
             return sameLetters(n, "line") || std::ranges::any_of(kDesignColumns, same) ||
+                   (sections && std::ranges::any_of(kSectionColumns, same)) ||
                    std::ranges::any_of(figures, same) || (shared_.reports && std::ranges::any_of(kReportColumns, same));
         };
         shared_.out << "line";
@@ -255,6 +272,9 @@ private:
             writeCsvField(shared_.out << ',', name);
         for (std::string_view name : kDesignColumns)
             shared_.out << ',' << name;
+        if (sections)
+            for (std::string_view name : kSectionColumns)
+                shared_.out << ',' << name;
         for (const std::string& name : figures)
             shared_.out << ',' << name;
         if (shared_.reports)
@@ -262,12 +282,12 @@ private:
                 shared_.out << ',' << name;
         shared_.out << '\n';
         for (const RowResult& r : rows_) {
-            writeDesignRow(r, figures);
+            writeDesignRow(r, figures, sections);
             shared_.out.rowDone();
         }
     }
 
-    void writeDesignRow(const RowResult& r, const std::vector<std::string>& figures)
+    void writeDesignRow(const RowResult& r, const std::vector<std::string>& figures, bool sections)
     {
         writeCells(r);
         const codes::CodeDesign& d = r.design;
@@ -278,7 +298,7 @@ private:
         } else {
             shared_.out << ',';
             writeCsvField(shared_.out, r.code);
-            shared_.out << ',' << codeOutcomeName(d.outcome) << ',';
+            shared_.out << ',' << designOutcomeName(d) << ',';
             if (d.thickness > 0)
                 shared_.out << codes::wallMillimetres(d);
             shared_.out << ',' << d.invalidInput << ',';
@@ -287,6 +307,22 @@ private:
             writeCsvField(shared_.out, d.governing);
             shared_.out << ',' << (d.utilisation ? formatFixed(*d.utilisation, 4) : std::string()) << ',';
             writeCsvField(shared_.out, conditionsSummary(d.conditions));
+        }
+        if (sections) {
+            shared_.out << ',';
+            if (d.section) {
+                writeCsvField(shared_.out, d.section->catalogue);
+                shared_.out << ',';
+                if (d.section->chosen) {
+                    writeCsvField(shared_.out, d.section->chosen->designation);
+                    shared_.out << ',' << shortestText(d.section->chosen->diameter) << ','
+                                << formatFixed(d.section->chosen->massPerMetre, 2);
+                } else {
+                    shared_.out << ",,";
+                }
+            } else {
+                shared_.out << ",,,";
+            }
         }
         for (const std::string& column : figures) {
             shared_.out << ',';
@@ -316,10 +352,10 @@ private:
 
 bool runsByRuleSets(const Options& options, const CsvRecord& header)
 {
-    if (options.code || options.compare)
+    if (options.code || options.compare || options.catalogue)
         return true;
     for (std::size_t i = 0; i < header.count; ++i)
-        if (isCodeColumn(trimmedCell(header[i])))
+        if (isCodeColumn(trimmedCell(header[i])) || sameLetters(trimmedCell(header[i]), kCatalogueColumn))
             return true;
     return false;
 }

@@ -93,6 +93,9 @@ Columns columnsOf(const CsvRecord& header)
         if (isCodeColumn(name)) {
             c.code = i;
             what = kCodeColumn;
+        } else if (sameLetters(name, kCatalogueColumn)) {
+            c.catalogue = i;
+            what = kCatalogueColumn;
         } else if (sameLetters(name, kCheckColumn)) {
             c.check = i;
             what = kCheckColumn;

@@ -17,6 +17,7 @@ namespace valdrin::cli {
 
 inline constexpr std::string_view kCodeColumn = "code";
 inline constexpr std::string_view kCheckColumn = "t";
+inline constexpr std::string_view kCatalogueColumn = "catalogue";
 
 // The column that names a row's code: "code" (any letter case) or "规范", as engineers
 // head it in Chinese.
@@ -30,6 +31,7 @@ const codes::RuleSet* ruleSetCalled(std::string_view name);
 struct Columns {
     std::optional<std::size_t> code;
     std::optional<std::size_t> check;
+    std::optional<std::size_t> catalogue;  // the tube catalogue of the row's section
     std::vector<std::optional<std::string>> keys;  // per column: the input it sets
 };
 
