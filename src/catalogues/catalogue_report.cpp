@@ -1,6 +1,5 @@
 #include "catalogue_report.h"
 
-#include <array>
 #include <map>
 
 #include "kernel/fixed_point.h"
@@ -14,26 +13,19 @@ namespace {
 using report::Paragraph;
 using report::Table;
 
-constexpr std::array<std::string_view, 20> kChineseNumerals = {
-    "一", "二", "三", "四", "五", "六", "七", "八", "九", "十",
-    "十一", "十二", "十三", "十四", "十五", "十六", "十七", "十八", "十九", "二十"};
-
-// The heading of a section after the report's last: "九、" after "八、…", "9 " after "8 …".
-std::string nextHeading(const report::Report& r, const std::string& title)
+// Adds the section to the conclusion it explains: the section chosen and the evidence
+// that nothing lighter works sit with the verdict, and the numbers of the code's own
+// sections (which its text refers to) stay as they are.
+void addToConclusion(report::Report& r, report::Section section)
 {
-    if (r.sections.empty())
-        return title;
-    const std::string& last = r.sections.back().heading;
-    if (const std::size_t mark = last.find("、"); mark != std::string::npos)
-        for (std::size_t i = 0; i + 1 < kChineseNumerals.size(); ++i)
-            if (last.substr(0, mark) == kChineseNumerals[i])
-                return std::string(kChineseNumerals[i + 1]) + "、" + title;
-    std::size_t digits = 0;
-    while (digits < last.size() && last[digits] >= '0' && last[digits] <= '9')
-        ++digits;
-    if (digits > 0 && digits < 4)
-        return std::to_string(std::stoi(last.substr(0, digits)) + 1) + " " + title;
-    return title;
+    if (r.sections.empty()) {
+        r.sections.push_back(std::move(section));
+        return;
+    }
+    std::vector<report::Block>& blocks = r.sections.front().blocks;
+    blocks.emplace_back(report::Paragraph{section.heading, true});
+    for (report::Block& b : section.blocks)
+        blocks.push_back(std::move(b));
 }
 
 std::string mm(double v) { return shortestText(v); }
@@ -49,10 +41,9 @@ constexpr std::size_t kListedSections = 60;
 
 }  // namespace
 
-report::Section sectionChoiceSection(const codes::SectionChoice& choice, const codes::CodeDesign& design, bool zh,
-                                     const report::Report& before)
+report::Section sectionChoiceSection(const codes::SectionChoice& choice, const codes::CodeDesign& design, bool zh)
 {
-    report::Section s{nextHeading(before, zh ? "钢管规格" : "Catalogue section"), {}};
+    report::Section s{zh ? "钢管规格" : "Catalogue section", {}};
     const codes::SectionFacts& c = *choice.chosen;
     const std::string utilisation = design.utilisation ? formatFixed(*design.utilisation, 4) : std::string("—");
     s.blocks.emplace_back(Paragraph{
@@ -117,7 +108,7 @@ report::Report reportOf(const codes::RuleSet& rules, const codes::CodeDesign& de
 {
     report::Report r = rules.report(design, header);
     if (design.section && design.section->chosen)
-        r.sections.push_back(sectionChoiceSection(*design.section, design, rules.language().starts_with("zh"), r));
+        addToConclusion(r, sectionChoiceSection(*design.section, design, rules.language().starts_with("zh")));
     return r;
 }
 

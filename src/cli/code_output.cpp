@@ -1,5 +1,6 @@
 #include "code_output.h"
 
+#include "catalogues/section_line.h"
 #include "catalogues/section_search.h"
 #include "json_report.h"
 #include "kernel/number_text.h"
@@ -81,23 +82,6 @@ const char* designOutcomeName(const codes::CodeDesign& d)
     return catalogues::foundSection(d) ? "found" : codeOutcomeName(d.outcome);
 }
 
-std::string sectionLine(const codes::CodeDesign& d, bool chinese)
-{
-    const codes::SectionChoice& c = *d.section;
-    const std::string lighter = std::to_string(c.lighter.size());
-    if (!c.chosen)
-        return chinese ? "钢管规格：" + c.catalogueTitle + "，" + c.request + "，" + std::to_string(c.candidates) + " 个截面均不满足"
-                       : "section: none of " + c.catalogueTitle + " at " + c.request + " (" +
-                             std::to_string(c.candidates) + " sections) passes";
-    const std::string mass = formatFixed(c.chosen->massPerMetre, 2) + " kg/m";
-    const std::string D = "D = " + shortestText(c.chosen->diameter) + " mm";
-    if (chinese)
-        return "钢管规格：" + catalogues::sectionName(c) + "，" + D + "，" + mass + "（" +
-               (c.lightest ? "比它轻的 " : "比它薄的 ") + lighter + " 个截面均不满足）";
-    return "section: " + catalogues::sectionName(c) + ", " + D + ", " + mass + " (" + lighter +
-           (c.lightest ? " lighter" : " thinner") + " sections fail)";
-}
-
 std::string figureColumn(const codes::NamedFigure& f)
 {
     const std::string suffix = unitSuffix(f.unit);
@@ -111,7 +95,7 @@ void writeCodeText(OutputBuffer& out, const codes::RuleSet& rules, const codes::
     using codes::CodeOutcome;
     const Words& w = wordsOf(rules);
     if (d.section)
-        out << sectionLine(d, &w == &kChinese) << '\n';
+        out << catalogues::sectionLine(d, &w == &kChinese) << '\n';
     out << rules.title() << w.separator;
     switch (d.outcome) {
     case CodeOutcome::Found: out << w.thickness << codes::wallText(d); break;

@@ -21,10 +21,6 @@ const char* codeOutcomeName(codes::CodeOutcome outcome);
 // code's outcome.
 const char* designOutcomeName(const codes::CodeDesign& design);
 
-// The line that names a catalogue's section: "section: CHS 406.4×10.0 (EN 10210-2),
-// D = 406.4 mm, 97.80 kg/m (3 thinner sections fail)".
-std::string sectionLine(const codes::CodeDesign& design, bool chinese);
-
 // A figure's column and JSON key: its key, then its unit in ASCII ("Nu_kN", "f_Nmm2",
 // "e0_rc" without a unit).
 std::string figureColumn(const codes::NamedFigure& figure);

@@ -1,7 +1,11 @@
 #include "design_run.h"
 
+#include <cmath>
+#include <string>
+
 #include "codes/en1994/rules/references.h"
 #include "kernel/extended.h"
+#include "kernel/number_text.h"
 #include "report/figure_text.h"
 
 namespace valdrin::codes::en1994 {
@@ -52,10 +56,21 @@ std::variant<DesignRun, InputRefusal> runDesign(const InputTexts& texts)
     return DesignRun {in, rules::searchThickness(in), std::nullopt};
 }
 
-std::string noTrialReason(const rules::Inputs& in, int t)
+bool isWholeWall(double t) { return std::isfinite(t) && t == std::floor(t); }
+
+std::string wallNumber(double t)
 {
-    const std::string wall = "t = " + std::to_string(t) + " mm";
-    if (t < 1)
+    // Below 2^53 a whole double is an integer that long long holds; shortestText would
+    // write some of them with an exponent ("1e+09").
+    if (isWholeWall(t) && std::fabs(t) < 9007199254740992.0)
+        return std::to_string(static_cast<long long>(t));
+    return shortestText(t);
+}
+
+std::string noTrialReason(const rules::Inputs& in, double t)
+{
+    const std::string wall = "t = " + wallNumber(t) + " mm";
+    if (!(t >= 1))
         return wall + ": a wall is at least 1 mm thick";
     if (!((Ext(0.5L) * Ext(in.d)) - Ext(t) > Ext(0)))
         return wall +

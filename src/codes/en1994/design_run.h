@@ -34,7 +34,16 @@ std::variant<DesignRun, InputRefusal> runDesign(const InputTexts& texts);
 // check: it has no input they could be checked from.
 UncheckedLimits uncheckedLimits();
 
-// Why a wall of t mm has no trial: no room inside the tube, or no tabulated fy.
-std::string noTrialReason(const rules::Inputs& in, int t);
+// Why a wall of t mm has no trial: thinner than 1 mm, no room inside the tube, or no
+// tabulated fy.
+std::string noTrialReason(const rules::Inputs& in, double t);
+
+// Whether a wall in mm is a whole number of mm (as the search's walls are).
+bool isWholeWall(double t);
+
+// A wall in mm as the report and the messages print it: a whole wall as its digits
+// ("44", "1000000000"), any other as its shortest decimal text that reads back as the
+// same double ("6.3", "12.5").
+std::string wallNumber(double t);
 
 }  // namespace valdrin::codes::en1994

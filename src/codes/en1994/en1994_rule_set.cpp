@@ -52,11 +52,12 @@ CodeDesign invalid(const InputRefusal& refusal)
     return out;
 }
 
-CodeDesign checkWall(const rules::Inputs& in, std::int32_t t, const InputTexts& texts)
+// The wall t in mm as given, whole or not (a catalogue's 6.3 mm): the trial at t itself.
+CodeDesign checkWall(const rules::Inputs& in, double t, const InputTexts& texts)
 {
     CodeDesign out;
     out.thickness = t;
-    std::optional<rules::Trial> trial = t < 1 ? std::nullopt : rules::evaluateTrial(in, t);
+    std::optional<rules::Trial> trial = !(t >= 1) ? std::nullopt : rules::evaluateTrial(in, t);
     if (!trial) {
         out.outcome = CodeOutcome::BeyondRange;
         out.message = noTrialReason(in, t);
@@ -99,6 +100,14 @@ public:
     std::string_view summary() const override { return "EN 1994-1-1 6.7.3, in English"; }
     std::span<const InputSpec> inputs() const override { return inputList(); }
 
+    // A wall is checked as the number of mm given, whole or not; the search still steps
+    // whole millimetres (nextWall is the default's).
+    std::optional<double> checkedWall(std::string_view text, const InputTexts&) const override
+    {
+        return checkedWallMillimetres(text);
+    }
+    std::string_view checkedWallForm() const override { return kCheckedWallForm; }
+
     CodeDesign design(const InputTexts& texts, std::optional<double> checkedThickness) const override
     {
         try {
@@ -106,7 +115,7 @@ public:
                 auto read = readInputs(texts);
                 if (const auto* refused = std::get_if<InputRefusal>(&read))
                     return invalid(*refused);
-                return checkWall(std::get<rules::Inputs>(read), static_cast<std::int32_t>(*checkedThickness), texts);
+                return checkWall(std::get<rules::Inputs>(read), *checkedThickness, texts);
             }
             auto run = runDesign(texts);
             if (const auto* refused = std::get_if<InputRefusal>(&run))

@@ -1,7 +1,12 @@
 #include "input_texts.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
+#include <climits>
+#include <cstdint>
 #include <optional>
+#include <system_error>
 #include <vector>
 
 #include "codes/en1994/rules/materials.h"
@@ -182,6 +187,31 @@ std::variant<rules::Inputs, InputRefusal> readInputs(const InputTexts& texts)
         return InputRefusal {refused->input, refused->reason};
     }
     return in;
+}
+
+std::optional<double> checkedWallMillimetres(std::string_view text)
+{
+    const std::size_t stop = text.find('.');
+    if (stop == std::string_view::npos) {
+        if (const std::optional<std::int32_t> mm = wholePositiveMillimetres(text))
+            return static_cast<double>(*mm);
+        return std::nullopt;
+    }
+    auto digits = [](std::string_view part) {
+        return !part.empty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!digits(text.substr(0, stop)) || !digits(text.substr(stop + 1)))
+        return std::nullopt;
+    // from_chars rounds the decimal once to the nearest double: the wall is the number
+    // written, as nearly as a double holds it. Out of range (too many zeros after the
+    // stop) is no wall.
+    double mm = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), mm, std::chars_format::fixed);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    if (!(mm > 0) || mm > static_cast<double>(INT32_MAX))
+        return std::nullopt;
+    return mm;
 }
 
 }  // namespace valdrin::codes::en1994

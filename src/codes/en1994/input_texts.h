@@ -4,6 +4,7 @@
 // texts into the rules' inputs, with the refusal of a text that is not a number, of a
 // grade not in its list, and of a value the rules give no meaning to.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <variant>
@@ -35,5 +36,15 @@ std::string inputText(const InputTexts& texts, std::string_view key);
 
 // Whether the input was left to its default.
 bool takesDefault(const InputTexts& texts, std::string_view key);
+
+// The wall in mm that a text given to check names: a positive number written in digits
+// with at most one full stop between digits ("44", "6.3", "12.5", "7.10"), no larger than
+// the whole form takes (2^31 - 1); nothing for any other text (a sign, an exponent, a
+// blank, a stop without digits on both sides, "0", "0.0"). A whole text reads as
+// wholePositiveMillimetres reads it; a decimal one as the double nearest to it.
+std::optional<double> checkedWallMillimetres(std::string_view text);
+
+// What such a text must be, as the front ends name it after "--check-t needs ".
+inline constexpr std::string_view kCheckedWallForm = "a positive number of mm (44 or 6.3)";
 
 }  // namespace valdrin::codes::en1994

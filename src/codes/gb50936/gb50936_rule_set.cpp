@@ -1,6 +1,10 @@
 #include "gb50936_rule_set.h"
 
+#include <charconv>
+#include <cstdint>
 #include <exception>
+#include <limits>
+#include <system_error>
 
 #include "codes/gb50936/report/gb50936_figures.h"
 #include "codes/gb50936/rules/conditions.h"
@@ -97,7 +101,8 @@ void describeOutOfRange(CodeDesign& d, const ColumnInput& input)
     d.governing = "φ0 > 0";
 }
 
-CodeDesign checkOne(const report::Gb50936Case& column, std::int32_t t)
+// The check of the wall t as given, in mm: a catalogue's 6.3 mm is evaluated at 6.3.
+CodeDesign checkOne(const report::Gb50936Case& column, double t)
 {
     CodeDesign d;
     d.unchecked = uncheckedLimits();
@@ -106,11 +111,11 @@ CodeDesign checkOne(const report::Gb50936Case& column, std::int32_t t)
     switch (trial.status) {
     case TrialStatus::NoCoreRadius:
         d.outcome = CodeOutcome::BeyondRange;
-        d.message = "t = " + std::to_string(t) + " mm 不小于外半径 D/2（rc = " + formatFixed(trial.rc, 1) + " mm）";
+        d.message = "t = " + wallNumber(t) + " mm 不小于外半径 D/2（rc = " + formatFixed(trial.rc, 1) + " mm）";
         return d;
     case TrialStatus::NoSteelStrength:
         d.outcome = CodeOutcome::BeyondRange;
-        d.message = "t = " + std::to_string(t) + " mm 超出 GB 50017-2017 表4.4.1 的厚度范围（" +
+        d.message = "t = " + wallNumber(t) + " mm 超出 GB 50017-2017 表4.4.1 的厚度范围（" +
                     std::string(steelGradeName(input.steel)) + " 至 " + std::to_string(steelGroups(input.steel).back().upTo) +
                     " mm）";
         return d;
@@ -169,7 +174,7 @@ CodeDesign Gb50936RuleSet::design(const InputTexts& texts, std::optional<double>
         return d;
     }
     try {
-        return checkedThickness ? checkOne(*reading.column, static_cast<std::int32_t>(*checkedThickness)) : search(*reading.column);
+        return checkedThickness ? checkOne(*reading.column, *checkedThickness) : search(*reading.column);
     } catch (const std::exception& e) {
         CodeDesign d;
         d.outcome = CodeOutcome::Error;
@@ -197,6 +202,28 @@ std::optional<report::PlotFigure> Gb50936RuleSet::envelopeFigure(const CodeDesig
     if (!at)
         throw Failure(FailureKind::NoDesignToReport);
     return report::gb50936Envelope(searched.column.input, at->t);
+}
+
+std::optional<double> Gb50936RuleSet::checkedWall(std::string_view text, const InputTexts& texts) const
+{
+    const std::size_t stop = text.find('.');
+    if (stop == std::string_view::npos)
+        return RuleSet::checkedWall(text, texts);  // a whole wall, read as every code reads it
+    // Digits with one full stop and at least one digit: "6.3", "7.10", "6.", ".5".
+    if (text.size() < 2 || text.find('.', stop + 1) != std::string_view::npos)
+        return std::nullopt;
+    for (char c : text)
+        if (c != '.' && (c < '0' || c > '9'))
+            return std::nullopt;
+    // Read correctly rounded to the nearest double, as the catalogue's own walls are.
+    double mm = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), mm, std::chars_format::fixed);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    // Above zero, and no thicker than the whole walls a check takes (2^31 − 1 mm).
+    if (!(mm > 0) || mm > static_cast<double>(std::numeric_limits<std::int32_t>::max()))
+        return std::nullopt;
+    return mm;
 }
 
 const RuleSet& gb50936RuleSet()

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "codes/en1994/rules/search.h"
 #include "codes/rule_set.h"
@@ -95,6 +98,99 @@ TEST(En1994RuleSet, WallsWithoutATrialAreBeyondRange)
     EXPECT_EQ(strength.outcome, CodeOutcome::BeyondRange);
     EXPECT_EQ(strength.message, "t = 17 mm: no yield strength of S460 is tabulated for it (EN 10210-1 (t ≤ 16 mm))");
     EXPECT_TRUE(strength.figures.empty());
+}
+
+// A wall that is not whole is checked at that wall, not at the whole mm below it: the
+// figures are the rules' trial at 6.3 mm, the report and its command name 6.3 mm, and
+// the capacity curve carries the wall among the whole ones.
+TEST(En1994RuleSet, ChecksAWallThatIsNotWholeAtThatWall)
+{
+    const CodeDesign d = en1994().design(column(), 6.3);
+    ASSERT_EQ(d.outcome, CodeOutcome::NotEnough);
+    EXPECT_EQ(d.thickness, 6.3);
+    EXPECT_EQ(wallText(d), "6.3 mm");
+    const en1994::Trial x = *en1994::evaluateTrial(columnInputs(), 6.3);
+    EXPECT_EQ(figure(d, "d_t"), static_cast<long double>(x.dOverT));
+    EXPECT_EQ(figure(d, "Aa"), static_cast<long double>(x.section.Aa));
+    EXPECT_EQ(figure(d, "u_compression"), static_cast<long double>(x.compressionUtilisation));
+    EXPECT_NE(figure(d, "Aa"), figure(en1994().design(column(), 6), "Aa"));
+
+    const report::Report r = en1994().report(d, {});
+    EXPECT_TRUE(r.checkCommand.ends_with(" --check-t 6.3")) << r.checkCommand;
+    const auto& conclusion = std::get<report::Paragraph>(r.sections[0].blocks[0]).text;
+    EXPECT_TRUE(conclusion.starts_with("Checked wall thickness t = 6.3 mm: not satisfied")) << conclusion;
+    ASSERT_TRUE(r.capacityPlot);
+    std::vector<double> walls;
+    for (const report::PlotPoint& p : r.capacityPlot->curve)
+        walls.push_back(p.x);
+    ASSERT_GE(walls.size(), 8u);
+    EXPECT_EQ((std::vector<double>(walls.begin() + 5, walls.begin() + 8)), (std::vector<double> {6.0, 6.3, 7.0}));
+    EXPECT_EQ(r.capacityPlot->highlighted.at(0).label.substr(0, 11), "t = 6.3 mm:");
+    EXPECT_FALSE(en1994().envelopeSvg(d).empty());
+
+    InputTexts s460 = column();
+    s460["steel"] = "S460";
+    EXPECT_EQ(en1994().design(s460, 16.5).message,
+              "t = 16.5 mm: no yield strength of S460 is tabulated for it (EN 10210-1 (t ≤ 16 mm))");
+    EXPECT_EQ(en1994().design(column(), 136.7).message, "t = 136.7 mm is not below the outer radius d/2 = 136.5 mm");
+    EXPECT_EQ(en1994().design(column(), 0.5).message, "t = 0.5 mm: a wall is at least 1 mm thick");
+}
+
+// A whole wall given as a double is the trial the search makes at that wall, figure for
+// figure, and prints as before ("10 mm").
+TEST(En1994RuleSet, WholeWallGivenAsADoubleIsTheSearchsTrial)
+{
+    const en1994::SearchResult search = en1994::searchThickness(columnInputs());
+    for (const double t : {8.0, 10.0, 16.0, 17.0}) {
+        const CodeDesign d = en1994().design(column(), t);
+        const en1994::Trial& x = search.trials.at(static_cast<std::size_t>(t) - 1);
+        ASSERT_EQ(x.section.t, t);
+        EXPECT_EQ(d.thickness, t);
+        EXPECT_EQ(wallText(d), std::to_string(static_cast<int>(t)) + " mm");
+        const struct {
+            const char* key;
+            double value;
+        } rows[] = {{"fy", x.fy},
+                    {"di", x.section.di},
+                    {"Aa", x.section.Aa},
+                    {"Ia", x.section.Ia},
+                    {"Wpa", x.section.Wpa},
+                    {"d_t", x.dOverT},
+                    {"d_t_limit", x.localBucklingLimit},
+                    {"Npl_Rd_conf", x.NplRd},
+                    {"lambda_bar", x.lambdaBar},
+                    {"chi_Npl_Rd", x.chiNplRd},
+                    {"hn", x.polygon.hn},
+                    {"Mpl_Rd", x.polygon.MplRd},
+                    {"u_compression", x.compressionUtilisation},
+                    {"u_combined", x.combinedUtilisation}};
+        for (const auto& row : rows)
+            EXPECT_EQ(figure(d, row.key), static_cast<long double>(row.value)) << row.key << " at t = " << t;
+        EXPECT_EQ(d.conditions, x.conditions);
+        EXPECT_EQ(d.utilisation, static_cast<long double>(x.utilisation));
+        const report::Report r = en1994().report(d, {});
+        EXPECT_TRUE(r.checkCommand.ends_with(" --check-t " + std::to_string(static_cast<int>(t)))) << r.checkCommand;
+    }
+}
+
+// The wall a text given to check names: a positive number of mm in digits with at most
+// one full stop, the whole form read as before; nothing else.
+TEST(En1994RuleSet, CheckedWallIsAPositiveNumberOfMm)
+{
+    EXPECT_EQ(en1994().checkedWallForm(), "a positive number of mm (44 or 6.3)");
+    const struct {
+        const char* text;
+        std::optional<double> mm;
+    } rows[] = {
+        {"44", 44.0},     {"6.3", 6.3},          {"12.5", 12.5},         {"7.10", 7.1},
+        {"0.5", 0.5},     {"0044", 44.0},        {"2147483647", 2147483647.0},
+        {"0", {}},        {"0.0", {}},           {"", {}},               {"-3", {}},
+        {"+6.3", {}},     {"6.3e0", {}},         {"1e1", {}},            {" 6.3", {}},
+        {"6.3 ", {}},     {"6,3", {}},           {"6.", {}},             {".5", {}},
+        {"6.3.1", {}},    {"2147483648", {}},    {"2147483647.5", {}},   {"inf", {}},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(en1994().checkedWall(r.text, column()), r.mm) << "'" << r.text << "'";
 }
 
 TEST(En1994RuleSet, InsufficientSectionShowsAFailingTrial)

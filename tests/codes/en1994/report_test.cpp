@@ -1,6 +1,7 @@
 // The English report of the EN 1994-1-1 rule set, over cases that take every branch the
 // steps can print (confinement, the bounds of χ, ηc0, β, k and μd, no end moments, the
-// defaults overridden, an insufficient section, walls checked alone): its substituted
+// defaults overridden, an insufficient section, walls checked alone, one of them not
+// whole): its substituted
 // lines give their printed results by hand, it is English throughout, it names a clause
 // for every rule and prints no number without a source, it prints no reduction factor
 // or resistance of 0 or less, its HTML and the polygon's SVG are well-formed XML, it
@@ -35,7 +36,7 @@ const RuleSet& en1994() { return *ruleSetNamed("en1994-1-1"); }
 struct ReportCase {
     const char* name;
     InputTexts texts;
-    std::optional<std::int32_t> checkedWall = {};
+    std::optional<double> checkedWall = {};  // mm, whole or not (a catalogue's 6.3 mm)
 };
 
 void PrintTo(const ReportCase& c, std::ostream* os) { *os << c.name; }
@@ -64,6 +65,7 @@ const ReportCase kCases[] = {
     {"CheckedWallPasses", {{"d", "406.4"}, {"l", "4"}, {"n", "3000"}, {"m", "150"}, {"phi-t", "2.5"}}, 8},
     {"CheckedWallFails",
      {{"d", "273"}, {"l", "6"}, {"n", "3000"}, {"m", "100"}, {"m1", "-50"}, {"phi-t", "1"}}, 12},
+    {"CheckedCatalogueWall", {{"d", "406.4"}, {"l", "4"}, {"n", "3000"}, {"m", "150"}, {"phi-t", "2.5"}}, 6.3},
 };
 
 CodeDesign designOf(const ReportCase& c) { return en1994().design(c.texts, c.checkedWall); }
@@ -286,11 +288,11 @@ TEST_P(En1994Report, CommandReproducesTheDesign)
     const std::string prefix = "valdrin-cli --code en1994-1-1 ";
     ASSERT_TRUE(r.checkCommand.starts_with(prefix)) << r.checkCommand;
     InputTexts again;
-    std::optional<std::int32_t> wall;
+    std::optional<double> wall;
     std::istringstream words(r.checkCommand.substr(prefix.size()));
     for (std::string option, value; words >> option >> value;)
         if (option == "--check-t")
-            wall = std::stoi(value);
+            wall = en1994().checkedWall(value, again);
         else
             again[option.substr(2)] = value;
     EXPECT_EQ(wall, GetParam().checkedWall);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -196,6 +197,56 @@ TEST(En1994Polygon, PointsAndMomentRatio)
         expectWithin(x.muD, m.muD(), 1e-10L, "μd " + at);
         expectWithin(x.combinedUtilisation, m.combinedUtilisation(), 1e-9L * m.combinedUtilisation(), "utilisation " + at);
     }
+}
+
+// A wall that is not whole (a catalogue's 6.3 mm) is evaluated at that wall: the section,
+// d/t and its limit, the resistances and both checks follow the model at the same t, with
+// fy of the thickness band the test states itself (the bound belongs to its band, so
+// 16.5 and 40.5 are already in the next one).
+TEST(En1994FractionalWall, FollowsTheModelWithFyOfItsBand)
+{
+    struct Row { double d, t; SteelGrade steel; double fy; const char* band; };
+    const Row rows[] = {
+        {406.4, 6.3, SteelGrade::S355, 355.0, "t ≤ 16 mm"},       // EN 10210-2 CHS 406.4 × 6.3
+        {323.9, 12.5, SteelGrade::S355, 355.0, "t ≤ 16 mm"},      // EN 10219-2 CHS 323.9 × 12.5
+        {273.0, 15.9, SteelGrade::S275, 275.0, "t ≤ 16 mm"},      // just below a bound
+        {273.0, 16.5, SteelGrade::S355, 345.0, "16 < t ≤ 40 mm"}, // just above one
+        {508.0, 40.5, SteelGrade::S355, 335.0, "40 < t ≤ 63 mm"},
+        {610.0, 63.5, SteelGrade::S275, 245.0, "63 < t ≤ 80 mm"},
+    };
+    for (const Row& r : rows) {
+        Inputs in = chs273x10(4.0, 3000.0, 150.0);
+        in.d = r.d;
+        in.M1 = 0.0;
+        in.steel = r.steel;
+        const std::optional<Trial> trial = evaluateTrial(in, r.t);
+        const std::string at = steelName(r.steel) + " CHS " + std::to_string(r.d) + " × " + std::to_string(r.t);
+        ASSERT_TRUE(trial) << at;
+        const Trial& x = *trial;
+        const Model m{r.d, r.t, r.fy, 30.0L, 33000.0L, 4.0L, 3000.0L, 3000.0L, 150.0L, 0.0L, 1.0L, 0.9L};
+        EXPECT_EQ(x.section.t, r.t) << at;
+        EXPECT_EQ(x.fy, r.fy) << at;
+        EXPECT_EQ(thicknessBand(r.steel, r.t), r.band) << at;
+        expectClose(x.section.di, m.di(), "di " + at);
+        expectClose(x.section.Aa, m.Aa(), "Aa " + at);
+        expectClose(x.section.Ia, m.Ia(), "Ia " + at);
+        expectClose(x.section.Wpa, m.Wpa(), "Wpa " + at);
+        expectClose(x.dOverT, m.d / m.t, "d/t " + at);
+        expectClose(x.localBucklingLimit, 90 * 235 / m.fy, "d/t limit " + at);
+        EXPECT_EQ(x.conditions[2].holds, m.d / m.t <= 90 * 235 / m.fy) << at;
+        expectClose(x.NplRd, m.NplRd(), "Npl,Rd " + at);
+        expectClose(x.lambdaBar, m.lambda(), "λ̄ " + at);
+        expectClose(x.compressionUtilisation, m.compressionUtilisation(), "axial " + at);
+        expectClose(x.MEdSecond, m.MEdSecond(), "MEd,max " + at);
+        expectWithin(x.polygon.MplRd, m.Mpl(), 1e-10L * m.Mpl(), "Mpl,Rd " + at);
+        expectWithin(x.combinedUtilisation, m.combinedUtilisation(), 1e-9L * m.combinedUtilisation(), "combined " + at);
+    }
+    // Where a wall that is not whole has no fy: past the last band, past S460's only
+    // band, and below the thinnest wall the program tries.
+    EXPECT_FALSE(yieldStrength(SteelGrade::S355, 100.5));
+    EXPECT_FALSE(yieldStrength(SteelGrade::S460, 16.5));
+    EXPECT_FALSE(yieldStrength(SteelGrade::S420, 0.5));
+    EXPECT_EQ(yieldStrength(SteelGrade::S355, 40.0), 345.0);  // the bound itself stays in its band
 }
 
 // Published fault: a confinement factor of 10 gives CHS 273 × 10, S355, C30/37 about

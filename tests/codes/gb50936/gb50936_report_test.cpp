@@ -10,6 +10,7 @@
 
 #include "codes/gb50936/report/gb50936_report.h"
 #include "codes/gb50936/rules/search.h"
+#include "codes/rule_set.h"
 #include "report/plot_layout.h"
 #include "report/svg_chart.h"
 #include "support/hand_calculation.h"
@@ -115,11 +116,13 @@ TEST(Gb50936Report, NamesItsBasisAndShowsMinimalityOverEveryGroup)
     EXPECT_NE(basis[2].second.find("GB 50017-2017 表4.4.1"), std::string::npos);
 
     // "t = 1–T−1 mm 均 Nu < N（其中最大 Nu = …，t = …）" with the strongest trial below T.
-    const std::string expected = "t = 1–" + std::to_string(search.found->t - 1) + " mm 均 Nu < N（其中最大 Nu = ";
+    // The search's walls are whole mm: printed as integers.
+    const auto whole = [](double t) { return std::to_string(static_cast<int>(t)); };
+    const std::string expected = "t = 1–" + whole(search.found->t - 1) + " mm 均 Nu < N（其中最大 Nu = ";
     const auto minimality = paragraphsOf(sectionOf(r, "六、"));
     ASSERT_FALSE(minimality.empty());
     EXPECT_TRUE(minimality.back().starts_with(expected)) << minimality.back();
-    EXPECT_NE(minimality.back().find("t = " + std::to_string(search.strongestShort->t) + " mm）"), std::string::npos);
+    EXPECT_NE(minimality.back().find("t = " + whole(search.strongestShort->t) + " mm）"), std::string::npos);
 
     const auto signOff = paragraphsOf(sectionOf(r, "签署"));
     EXPECT_EQ(signOff.back(), "复核命令：valdrin-cli --code gb50936-2014 --d 600 --l 6 --mu 1 --n 10200 --m 300 "
@@ -158,6 +161,34 @@ TEST(Gb50936Report, CarriesTheEnvelopeWithTheDesignPointOnItsRay)
     EXPECT_NE(envelope->caption.find("N/Nu = "), std::string::npos);
     const ChartDrawing drawing = layoutPlot(*envelope);
     EXPECT_EQ(std::ranges::count_if(drawing.lines, [](const ChartLine& l) { return l.kind == LineKind::DesignRay; }), 1);
+}
+
+// A check of a wall that is not whole (16.5 mm, just over the 16 mm bound of Q235)
+// reports that wall: every substituted line works with 16.5, the group is the one over
+// 16 mm written by its bounds, and the command, the conditions and the envelope repeat
+// the wall as given.
+TEST(Gb50936Report, ChecksAWallThatIsNotWholeAtItself)
+{
+    const codes::RuleSet& rules = *codes::ruleSetNamed("gb50936-2014");
+    const codes::CodeDesign d = rules.design({{"d", "500"}, {"l", "4.5"}, {"n", "5000"}, {"m", "1000"}, {"m1", "1000"}}, 16.5);
+    ASSERT_EQ(d.outcome, codes::CodeOutcome::NotEnough);
+    const Report r = rules.report(d, {"Valdrin 1.0", {2026, 12, 14, 10, 32}, "KZ1", "某工程"});
+    EXPECT_GE(checkSubstitutedLines(r), 10);
+    const std::string steps = allSteps(r);
+    EXPECT_NE(steps.find("Q235，16 < t ≤ 40 mm 组"), std::string::npos) << steps;
+    EXPECT_NE(steps.find("= 500.0/2 − 16.5"), std::string::npos) << steps;
+    EXPECT_TRUE(paragraphsOf(sectionOf(r, "一、")).front().starts_with("验算壁厚 t = 16.5 mm：")) << paragraphsOf(sectionOf(r, "一、")).front();
+    std::string conclusion;
+    for (const auto& [label, value] : rowsOf(sectionOf(r, "一、")))
+        conclusion += label + ": " + value + "\n";
+    EXPECT_NE(conclusion.find("径厚比 D/t: 30.3"), std::string::npos) << conclusion;
+    EXPECT_NE(conclusion.find("钢材: Q235，16 < t ≤ 40 mm 组：f = 205.0 N/mm²"), std::string::npos) << conclusion;
+    EXPECT_TRUE(r.checkCommand.ends_with(" --check-t 16.5")) << r.checkCommand;
+    EXPECT_EQ(rules.checkedWall("16.5", {}), 16.5);  // the command reads back
+    const std::optional<PlotFigure> envelope = rules.envelopeFigure(d);
+    ASSERT_TRUE(envelope);
+    EXPECT_NE(envelope->caption.find("t = 16.5 mm 时"), std::string::npos) << envelope->caption;
+    EXPECT_EQ(envelope->ray->y, d.figures.back().value);  // Nu of the check, on its ray
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "codes/gb50936/rules/conditions.h"
 #include "codes/gb50936/rules/search.h"
+#include "codes/rule_set.h"
 #include "columns.h"
 #include "failure/failure.h"
 
@@ -132,5 +134,29 @@ TEST_P(FailingCondition, OnlyThatConditionFails)
 
 INSTANTIATE_TEST_SUITE_P(Rows, FailingCondition, testing::ValuesIn(kFailingRows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The wall a check is given (--check-t, a batch's t): a positive number of mm in digits
+// with at most one full stop; a whole wall reads as it always has, up to 2^31 − 1 mm.
+struct WallText {
+    const char* text;
+    std::optional<double> mm;  // nothing: refused
+};
+
+const WallText kWallTexts[] = {
+    {"44", 44},          {"6.3", 6.3},        {"12.5", 12.5},       {"7.10", 7.1},
+    {"007", 7},          {"6.", 6},           {".5", 0.5},          {"2147483647", 2147483647.0},
+    {"0", {}},           {"0.0", {}},         {"", {}},             {".", {}},
+    {"-6.3", {}},        {"+6.3", {}},        {"6.3e0", {}},        {"1e3", {}},
+    {"6,3", {}},         {" 6.3", {}},        {"6.3 ", {}},         {"6.3.1", {}},
+    {"2147483648", {}},  {"2147483648.0", {}}, {"inf", {}},          {"0x1A", {}},
+};
+
+TEST(CheckedWall, TakesAPositiveDecimalNumberOfMm)
+{
+    const codes::RuleSet& rules = *codes::ruleSetNamed("gb50936-2014");
+    for (const WallText& row : kWallTexts)
+        EXPECT_EQ(rules.checkedWall(row.text, {}), row.mm) << "'" << row.text << "'";
+    EXPECT_EQ(rules.checkedWallForm(), "a positive number of mm (44 or 6.3)");
+}
 
 }  // namespace

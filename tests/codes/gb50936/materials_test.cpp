@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -49,11 +50,12 @@ TEST(ConcreteTable, EveryGradeListedAndNoOtherNameAccepted)
 
 struct SteelRow {
     const char* grade;
-    int t;
+    double t;  // mm, whole or not
     std::optional<double> f;  // nothing: beyond the table
 };
 
-// Every group edge t | t + 1 of each steel, and the ends of the table.
+// Every group edge t | t + 1 of each steel, and the ends of the table; a wall just over
+// an edge (16.5 mm) lies in the group above it, as over < t ≤ upTo reads.
 const SteelRow kSteelRows[] = {
     {"Q235", 1, 215}, {"Q235", 16, 215}, {"Q235", 17, 205}, {"Q235", 40, 205}, {"Q235", 41, 200},
     {"Q235", 100, 200}, {"Q235", 101, std::nullopt}, {"Q235", 0, std::nullopt},
@@ -65,6 +67,8 @@ const SteelRow kSteelRows[] = {
     {"Q420", 64, 305}, {"Q420", 100, 305}, {"Q420", 101, std::nullopt},
     {"Q460", 16, 410}, {"Q460", 17, 390}, {"Q460", 40, 390}, {"Q460", 41, 355}, {"Q460", 63, 355},
     {"Q460", 64, 340}, {"Q460", 100, 340}, {"Q460", 101, std::nullopt},
+    {"Q235", 0.5, 215}, {"Q235", 6.3, 215}, {"Q235", 16.5, 205}, {"Q235", 40.5, 200}, {"Q355", 63.5, 280},
+    {"Q235", 100.5, std::nullopt},
 };
 
 class SteelTable : public testing::TestWithParam<SteelRow> {};
@@ -85,7 +89,13 @@ TEST_P(SteelTable, StrengthByThicknessGroup)
 }
 
 INSTANTIATE_TEST_SUITE_P(Gb50017, SteelTable, testing::ValuesIn(kSteelRows), [](const auto& info) {
-    return std::string(info.param.grade) + "_t" + std::to_string(info.param.t);
+    // "Q235_t16", "Q235_t16_5"
+    std::string t = std::to_string(info.param.t);
+    t.erase(t.find_last_not_of('0') + 1);
+    if (t.back() == '.')
+        t.pop_back();
+    std::replace(t.begin(), t.end(), '.', '_');
+    return std::string(info.param.grade) + "_t" + t;
 });
 
 TEST(SteelTable, GroupsTileTheTableWithoutGaps)

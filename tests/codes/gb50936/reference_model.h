@@ -38,7 +38,8 @@ inline double phiOfSlenderness(double r)
     return 1.0;
 }
 
-inline Trial trial(const Column& c, int t)
+// t in mm, whole or not (a catalogue's 6.3 mm).
+inline Trial trial(const Column& c, double t)
 {
     using LD = long double;
     Trial m{};

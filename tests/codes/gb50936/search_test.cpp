@@ -142,19 +142,19 @@ TEST(Search, MinimalityTrialsKeepEachGroupsLastAndTheStrongest)
     TrialLog log;
     const SearchResult result = searchThickness(kSearchRows[3].input, &log);
     ASSERT_EQ(result.outcome, SearchOutcome::Found);
-    const std::int32_t found = result.found->t;
+    const double found = result.found->t;  // whole mm, as the search steps
     ASSERT_GT(found, 17);
     const auto strongest = std::max_element(log.trials.begin(), log.trials.end() - 1,
                                             [](const auto& a, const auto& b) { return a.Nu < b.Nu; });
     EXPECT_EQ(result.strongestShort->t, strongest->t);
 
-    std::vector<std::int32_t> expected{16, strongest->t, found - 1, found};
+    std::vector<double> expected{16, strongest->t, found - 1, found};
     if (found - 1 > 40)
         expected.push_back(40);
     std::sort(expected.begin(), expected.end());
     expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
 
-    std::vector<std::int32_t> shown;
+    std::vector<double> shown;
     for (const TrialRecord& r : minimalityTrials(log.trials, 10))
         shown.push_back(r.t);
     EXPECT_EQ(shown, expected);

@@ -6,10 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "codes/gb50936/rules/trial.h"
+#include "codes/rule_set.h"
 #include "columns.h"
+#include "kernel/number_text.h"
 #include "reference_model.h"
 
 using namespace valdrin::gb50936;
@@ -147,6 +151,103 @@ TEST(HandCheck, IssueFiguresAtT44)
     EXPECT_NEAR(r.phie.phie, 0.3576, 5e-5);
     EXPECT_FALSE(r.capBinds);
     EXPECT_NEAR(r.Nu, 5540, 5);
+}
+
+// The column's texts as a front end gives them to the rule set.
+valdrin::codes::InputTexts textsOf(const ColumnInput& in)
+{
+    using valdrin::shortestText;
+    return {{"d", shortestText(in.D)},      {"l", shortestText(in.L)},   {"mu", shortestText(in.mu)},
+            {"n", shortestText(in.N)},      {"m", shortestText(in.M2)},  {"m1", shortestText(in.M1)},
+            {"sway", in.sway ? "1" : "0"}, {"concrete", std::string(concreteGradeName(in.concrete))},
+            {"steel", std::string(steelGradeName(in.steel))}};
+}
+
+const valdrin::codes::RuleSet& rules() { return *valdrin::codes::ruleSetNamed("gb50936-2014"); }
+
+// The figures of a check through the rule set against the model at the same wall.
+void expectModelFigures(const valdrin::codes::CodeDesign& d, const gb50936_model::Trial& m, double f)
+{
+    const std::pair<const char*, double> expected[] = {
+        {"f", f},         {"rc", m.rc},       {"As", m.As},         {"Ac", m.Ac},     {"theta", m.theta},
+        {"theta_limit", m.thetaLimit},        {"N0", m.N0},         {"e0_rc", m.ratio}, {"k", m.k},
+        {"Le", m.Le},     {"phil", m.phil},   {"phie", m.phie},     {"phi0", m.phi0}, {"Nu", m.Nu}};
+    for (const auto& [key, value] : expected) {
+        const auto at = std::find_if(d.figures.begin(), d.figures.end(), [&](const auto& fig) { return fig.key == key; });
+        ASSERT_NE(at, d.figures.end()) << key;
+        EXPECT_EQ(at->value, value) << key;
+    }
+}
+
+// A catalogue's wall that is not a whole mm, checked at itself (6.3 mm, never 6), with f
+// of the group the wall lies in: over < t ≤ upTo of GB 50017-2017 Table 4.4.1.
+struct FractionalRow {
+    const char* name;
+    ColumnInput input;
+    double t;
+    double f;  // the table's f for that group, N/mm²
+    int over, upTo;
+};
+
+const FractionalRow kFractionalRows[] = {
+    {"chs_406_4_by_6_3", with(kHandCheck, [](auto& c) { c.D = 406.4; }), 6.3, 215, 0, 16},
+    {"q355_12_5", with(kHandCheck, [](auto& c) { c.steel = SteelGrade::Q355; }), 12.5, 305, 0, 16},
+    {"just_over_16", kHandCheck, 16.5, 205, 16, 40},
+    {"q390_sway_just_over_40", with(kHandCheck, [](auto& c) { c.steel = SteelGrade::Q390; c.sway = true; c.M1 = 0; c.M2 = 300; }),
+     40.5, 310, 40, 63},
+};
+
+void PrintTo(const FractionalRow& row, std::ostream* os) { *os << row.name << " t = " << row.t; }
+
+class FractionalWall : public testing::TestWithParam<FractionalRow> {};
+
+// The model's figures agree exactly: it follows the clauses in the same stated order,
+// each figure rounded to a double, and is given the group's f from the row.
+TEST_P(FractionalWall, CheckIsTheModelAtThatWallInItsGroup)
+{
+    const FractionalRow& row = GetParam();
+    const valdrin::codes::CodeDesign d = rules().design(textsOf(row.input), row.t);
+    ASSERT_TRUE(d.outcome == valdrin::codes::CodeOutcome::Enough || d.outcome == valdrin::codes::CodeOutcome::NotEnough)
+        << d.message;
+    EXPECT_EQ(d.thickness, row.t);
+    expectModelFigures(d, gb50936_model::trial(modelColumnOf(row.input, row.f), row.t), row.f);
+    const auto group = steelGroupOf(row.input.steel, row.t);
+    ASSERT_TRUE(group);
+    EXPECT_EQ(group->over, row.over);
+    EXPECT_EQ(group->upTo, row.upTo);
+    const valdrin::Condition& wall = d.conditions.back();
+    ASSERT_EQ(wall.quantity, "t");
+    EXPECT_EQ(wall.value, static_cast<long double>(row.t));
+    EXPECT_EQ(wall.decimals, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, FractionalWall, testing::ValuesIn(kFractionalRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A whole wall given as a double (the catalogue search passes 10.0) is the whole-mm
+// check it always was: the model's figures at t = 10, the wall written "10".
+TEST(FractionalWall, WholeWallAsDoubleIsTheWholeMmCheck)
+{
+    const valdrin::codes::CodeDesign d = rules().design(textsOf(kHandCheck), 10.0);
+    ASSERT_EQ(d.outcome, valdrin::codes::CodeOutcome::NotEnough);
+    EXPECT_EQ(d.thickness, 10.0);
+    expectModelFigures(d, gb50936_model::trial(modelColumnOf(kHandCheck, 215), 10), 215);
+    EXPECT_EQ(d.conditions.back().decimals, 0);
+    EXPECT_EQ(evaluateTrial(kHandCheck, 10.0), evaluateTrial(kHandCheck, 10));
+    const valdrin::report::Report r = rules().report(d, {"Valdrin 1.0", {2026, 12, 14, 10, 32}, "KZ1", "某工程"});
+    EXPECT_TRUE(r.checkCommand.ends_with(" --check-t 10")) << r.checkCommand;
+    EXPECT_EQ(r.thickness, 10);
+}
+
+// Beyond the steel table or the radius the check says so of the wall as given.
+TEST(FractionalWall, BeyondRangeNamesTheWallGiven)
+{
+    const valdrin::codes::CodeDesign table = rules().design(textsOf(kHandCheck), 100.5);
+    EXPECT_EQ(table.outcome, valdrin::codes::CodeOutcome::BeyondRange);
+    EXPECT_EQ(table.message, "t = 100.5 mm 超出 GB 50017-2017 表4.4.1 的厚度范围（Q235 至 100 mm）");
+    const valdrin::codes::CodeDesign radius = rules().design(textsOf(kHandCheck), 250.5);
+    EXPECT_EQ(radius.outcome, valdrin::codes::CodeOutcome::BeyondRange);
+    EXPECT_EQ(radius.message, "t = 250.5 mm 不小于外半径 D/2（rc = -0.5 mm）");
 }
 
 TEST(TrialStatus, NoCoreRadiusAndNoSteelStrength)

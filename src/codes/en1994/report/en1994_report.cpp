@@ -1,5 +1,7 @@
 #include "en1994_report.h"
 
+#include <cmath>
+
 #include "report_sections.h"
 #include "step_text.h"
 
@@ -15,7 +17,9 @@ report::Report buildReport(const DesignRun& run, const InputTexts& texts, const 
         : run.checked && run.checked->passes ? &*run.checked
                                              : nullptr;
     r.found = passing != nullptr;
-    r.thickness = r.found ? static_cast<std::int32_t>(passing->section.t) : 0;
+    // The report's thickness is whole mm: a checked wall that is not (6.3 mm) is named by
+    // its nearest; the text of the report prints the wall itself.
+    r.thickness = r.found ? static_cast<std::int32_t>(std::lround(passing->section.t)) : 0;
     r.checkCommand = checkCommand(run, texts);
     r.furniture = report::englishFurniture();
     report::Section capacity = capacitySection(run);

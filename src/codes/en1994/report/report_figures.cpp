@@ -20,14 +20,16 @@ double reserve(const rules::Trial& trial)
 // The trials of the curve: the search's, and beyond a thickness found as far again
 // (at least to 10 mm) while the tube has room and fy is tabulated; a trial that fails
 // in arithmetic ends the curve.
-// A wall checked alone: every wall from 1 mm to twice it (at least to 10 mm), alike.
+// A wall checked alone: every whole-mm wall from 1 mm to twice it (at least to 10 mm),
+// alike, and the wall checked in its place among them when it is not whole (6.3 mm).
 std::vector<rules::Trial> curveTrials(const DesignRun& run)
 {
     std::vector<rules::Trial> trials = run.search.trials;
     if (!run.search.found && !run.checked)
         return trials;
-    const int found = static_cast<int>(run.shown()->section.t);
-    for (int t = run.checked ? 1 : found + 1; t <= std::max(2 * found, 10); ++t) {
+    const double shown = run.shown()->section.t;
+    const int first = run.checked ? 1 : static_cast<int>(shown) + 1;
+    for (int t = first; t <= std::max(2 * shown, 10.0); ++t) {
         try {
             std::optional<rules::Trial> trial = rules::evaluateTrial(run.inputs, t);
             if (!trial)
@@ -36,6 +38,11 @@ std::vector<rules::Trial> curveTrials(const DesignRun& run)
         } catch (const Failure&) {
             break;
         }
+    }
+    if (run.checked && !isWholeWall(shown)) {
+        const auto thicker = std::find_if(trials.begin(), trials.end(),
+                                          [shown](const rules::Trial& trial) { return trial.section.t > shown; });
+        trials.insert(thicker, *run.checked);
     }
     return trials;
 }
@@ -76,21 +83,24 @@ report::PlotFigure capacityFigure(const DesignRun& run, const std::string& capti
     f.level = report::PlotLevel {1.0, "resistance = demand"};
     const std::vector<rules::Trial> trials = curveTrials(run);
     double fy = 0.0;
+    double previous = 0.0;  // the wall of the point before
     for (const rules::Trial& trial : trials) {
         if (trial.fy != fy) {
+            // Halfway between the two walls: t - 0.5 between whole walls.
             if (fy != 0.0)
-                f.dividers.push_back(trial.section.t - 0.5);
+                f.dividers.push_back((previous + trial.section.t) / 2);
             f.zoneLabels.push_back("fy = " + report::reportNumber(trial.fy, 0));
             fy = trial.fy;
         }
         f.curve.push_back({trial.section.t, reserve(trial), ""});
+        previous = trial.section.t;
     }
     if (f.dividers.empty())
         f.zoneLabels.clear();
     if (const rules::Trial* shown = run.shown())
         f.highlighted.push_back(
             {shown->section.t, reserve(*shown),
-             "t = " + report::reportNumber(shown->section.t, 0) + " mm: " +
+             "t = " + wallNumber(shown->section.t) + " mm: " +
                  (reserve(*shown) > 0 ? report::reportNumber(reserve(*shown), 4) : "no resistance")});
     return f;
 }

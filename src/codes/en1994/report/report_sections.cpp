@@ -22,7 +22,7 @@ using report::Table;
 namespace ref = rules::ref;
 
 std::string text(std::string_view s) { return std::string(s); }
-std::string mm(double t) { return report::reportNumber(t, 0) + " mm"; }
+std::string mm(double t) { return wallNumber(t) + " mm"; }
 
 // A figure, or "—" where it has no value.
 std::string cell(const rules::Trial& trial, std::string_view key)
@@ -32,7 +32,7 @@ std::string cell(const rules::Trial& trial, std::string_view key)
 
 std::string tube(const DesignRun& run, const rules::Trial& trial)
 {
-    return "CHS " + inputNumber(run.inputs.d) + " × " + report::reportNumber(trial.section.t, 0) + " mm, " +
+    return "CHS " + inputNumber(run.inputs.d) + " × " + mm(trial.section.t) + ", " +
         rules::steelName(run.inputs.steel) + ", filled with " + rules::concreteName(run.inputs.concrete);
 }
 
@@ -411,12 +411,14 @@ Section capacitySection(const DesignRun& run)
         s.blocks.push_back(Paragraph {"No trial, no curve."});
         return s;
     }
-    const std::string span = run.checked ? "every whole-mm wall from 1 mm to twice the wall checked (at least to "
-                                           "10 mm) that the tube and the fy table allow"
+    std::string span = run.checked ? "every whole-mm wall from 1 mm to twice the wall checked (at least to "
+                                     "10 mm) that the tube and the fy table allow"
         : run.search.found               ? "the trials of the search and, beyond the wall found, as many "
                                            "whole-mm walls again (at least to 10 mm) that the tube and the "
                                            "fy table allow"
                                          : "every trial of the search";
+    if (run.checked && !isWholeWall(run.checked->section.t))
+        span += ", and the wall checked, t = " + mm(run.checked->section.t);
     s.blocks.push_back(capacityFigure(
         run,
         "Figure 2  Resistance over demand of the resistance checks (1 over the larger of NEd/(χ·Npl,Rd) and "

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "codes/en1994/design_run.h"
 #include "codes/en1994/rules/references.h"
 #include "codes/en1994/rules/section.h"
 #include "step_text.h"
@@ -19,7 +20,13 @@ namespace ref = rules::ref;
 std::string text(std::string_view s) { return std::string(s); }
 
 Operand number(long double value, int decimals) { return {value, decimals}; }
-Operand wall(const rules::Trial& trial) { return {trial.section.t, 0}; }
+// The wall with the decimals of its own text: none for a whole wall, one for 6.3 mm.
+Operand wall(const rules::Trial& trial)
+{
+    const std::string digits = wallNumber(trial.section.t);
+    const std::size_t stop = digits.find('.');
+    return {trial.section.t, stop == std::string::npos ? 0 : static_cast<int>(digits.size() - stop - 1)};
+}
 Operand diameter(const rules::Trial& trial) { return {trial.section.d, 1}; }
 Operand length(const rules::Inputs& in) { return {in.L, 2}; }
 Operand axialForce(const rules::Trial& trial) { return {trial.NEd, 1}; }
@@ -28,10 +35,10 @@ std::vector<CalculationStep> materialSteps(const rules::Inputs& in, const rules:
 {
     const std::string grade = rules::steelName(in.steel);
     const std::string concrete = rules::concreteName(in.concrete);
-    const int t = static_cast<int>(trial.section.t);
     return {
         givenStep(trial, "fy", "nominal yield strength of the wall",
-                  "fy: " + grade + ", " + rules::thicknessBand(in.steel, t), rules::yieldStrengthSource(in.steel)),
+                  "fy: " + grade + ", " + rules::thicknessBand(in.steel, trial.section.t),
+                  rules::yieldStrengthSource(in.steel)),
         step(
             trial, "fyd", "design yield strength", "fyd = fy / γM0", "= {0} / 1.0", {operand(trial, "fy")},
             [](const V& v) { return v[0] / 1.0L; }, text(ref::kSteelFactor) + ", γM0 = 1.0 (recommended value)"),

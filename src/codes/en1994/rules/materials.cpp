@@ -27,8 +27,9 @@ struct Located {
     int lowerBound = 0;  // 0 for the first band
 };
 
+// t ≤ upTo compares the wall with the band's whole bound exactly, whole wall or not.
 template <std::size_t N>
-Located locate(const std::array<Band, N>& bands, int t)
+Located locate(const std::array<Band, N>& bands, double t)
 {
     int lower = 0;
     for (const Band& b : bands) {
@@ -39,9 +40,9 @@ Located locate(const std::array<Band, N>& bands, int t)
     return {};
 }
 
-Located locate(SteelGrade grade, int t)
+Located locate(SteelGrade grade, double t)
 {
-    if (t < 1)
+    if (!(t >= 1))  // below the thinnest wall the program tries, or not a number
         return {};
     switch (grade) {
     case SteelGrade::S235: return locate(kS235, t);
@@ -108,14 +109,14 @@ std::optional<ConcreteGrade> concreteGradeNamed(const std::string& name)
     return std::nullopt;
 }
 
-std::optional<double> yieldStrength(SteelGrade grade, int t)
+std::optional<double> yieldStrength(SteelGrade grade, double t)
 {
     if (const Band* b = locate(grade, t).band)
         return b->fy;
     return std::nullopt;
 }
 
-std::string thicknessBand(SteelGrade grade, int t)
+std::string thicknessBand(SteelGrade grade, double t)
 {
     const Located where = locate(grade, t);
     if (!where.band)

@@ -26,13 +26,14 @@ std::string concreteName(ConcreteGrade grade);
 std::optional<SteelGrade> steelGradeNamed(const std::string& name);
 std::optional<ConcreteGrade> concreteGradeNamed(const std::string& name);
 
-// Nominal yield strength fy (N/mm²) for a whole-mm wall thickness t >= 1, from the
-// thickness band the wall falls in (the upper bound belongs to the band). Nothing where
-// no sourced value exists: beyond 100 mm for every grade, and beyond 16 mm for S420 and
-// S460 (their thicker bands were not found in a citable source).
-std::optional<double> yieldStrength(SteelGrade grade, int t);
+// Nominal yield strength fy (N/mm²) for a wall thickness t >= 1 mm, whole or not (a
+// catalogue's 6.3 mm), from the thickness band the wall falls in (the upper bound belongs
+// to the band: 40 is in "16 < t ≤ 40", 40.5 in "40 < t ≤ 63"). Nothing where no sourced
+// value exists: beyond 100 mm for every grade, and beyond 16 mm for S420 and S460 (their
+// thicker bands were not found in a citable source).
+std::optional<double> yieldStrength(SteelGrade grade, double t);
 // The thickness band of t as text, e.g. "t ≤ 16 mm", "16 < t ≤ 40 mm"; "" without fy.
-std::string thicknessBand(SteelGrade grade, int t);
+std::string thicknessBand(SteelGrade grade, double t);
 // Where the fy value comes from.
 std::string yieldStrengthSource(SteelGrade grade);
 

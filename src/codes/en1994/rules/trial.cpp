@@ -175,10 +175,12 @@ Trial evaluateSection(const Inputs& in, const Section& section, double fy)
     return trial;
 }
 
-std::optional<Trial> evaluateTrial(const Inputs& in, int t)
+std::optional<Trial> evaluateTrial(const Inputs& in, double t)
 {
     requireAccepted(in);
-    if (t < 1 || !((Ext(0.5L) * Ext(in.d)) - Ext(t) > Ext(0)))
+    // Ext(t) of a whole wall is the same number as of the int the search counts in, so a
+    // whole wall gives the same trial as ever.
+    if (!(t >= 1) || !((Ext(0.5L) * Ext(in.d)) - Ext(t) > Ext(0)))
         return std::nullopt;
     const std::optional<double> fy = yieldStrength(in.steel, t);
     if (!fy)

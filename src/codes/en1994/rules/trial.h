@@ -103,10 +103,11 @@ struct Trial {
 // section's properties may come from a table). The inputs must not be refused.
 Trial evaluateSection(const Inputs& in, const Section& section, double fy);
 
-// The trial of a whole-mm wall t ≥ 1: the section from d and t, fy from t's thickness
-// band. Nothing when the tube has no room for the wall (d/2 - t ≤ 0) or when no fy is
-// tabulated for t. The inputs must not be refused (InternalError otherwise).
-std::optional<Trial> evaluateTrial(const Inputs& in, int t);
+// The trial of a wall t ≥ 1 mm, whole (the search's) or not (a catalogue's 6.3 mm): the
+// section from d and t, fy from t's thickness band. Nothing when the tube has no room for
+// the wall (d/2 - t ≤ 0) or when no fy is tabulated for t. The inputs must not be
+// refused (InternalError otherwise).
+std::optional<Trial> evaluateTrial(const Inputs& in, double t);
 
 // The conditions of use of the trial's formulas (trial_conditions.cpp).
 Conditions conditionsOf(const Trial& trial);

@@ -17,8 +17,8 @@ namespace valdrin::report {
 CapacityCurve gb50936CapacityCurve(const gb50936::ColumnInput& input, const gb50936::SearchResult& search,
                                    const std::vector<gb50936::TrialRecord>& trials);
 
-// The envelope at wall thickness t (an evaluated trial of the input), wide enough to
-// show the design eccentricity, with its labels and caption.
-PlotFigure gb50936Envelope(const gb50936::ColumnInput& input, std::int32_t t);
+// The envelope at wall thickness t (mm, an evaluated trial of the input), wide enough
+// to show the design eccentricity, with its labels and caption.
+PlotFigure gb50936Envelope(const gb50936::ColumnInput& input, double t);
 
 }  // namespace valdrin::report

@@ -76,13 +76,13 @@ std::string capacityText(const TrialRecord& r) { return r.inFormulaRange ? oneDe
 // "t = 1–34 mm 均 Nu < N（其中最大 Nu = 4986.8 kN，t = 30 mm）"
 std::string minimalityLine(const DesignFacts& f)
 {
-    const std::int32_t t = f.search.found->t;
+    const double t = f.search.found->t;
     if (t <= 1)
         return "最薄的试算壁厚 t = 1 mm 即已满足";
     if (!capacityGoverned(f))
-        return "t = 1–" + mm(t - 1) + " 均不满足要求（各试算的不满足项见 六）";
+        return "t = 1–" + wallMm(t - 1) + " 均不满足要求（各试算的不满足项见 六）";
     const TrialRecord& best = *f.search.strongestShort;
-    return "t = 1–" + mm(t - 1) + " 均 Nu < N（其中最大 Nu = " + oneDecimal(best.Nu) + " kN，t = " + mm(best.t) + "）";
+    return "t = 1–" + wallMm(t - 1) + " 均 Nu < N（其中最大 Nu = " + oneDecimal(best.Nu) + " kN，t = " + wallMm(best.t) + "）";
 }
 
 // "满足（程序验算的各项）" while the code has limits the program leaves unchecked.
@@ -126,7 +126,8 @@ void addTrialRows(ItemTable& table, const DesignFacts& f, const TrialRecord& r)
     const ColumnInput& in = f.design.input;
     table.rows.push_back({"利用率 N/Nu", utilisationText(r)});
     table.rows.push_back({"径厚比 D/t", oneDecimal((Ext(in.D) / Ext(r.t)).value())});
-    table.rows.push_back({"钢材", steelText(f) + "，" + groupText(r.steelGroup) + " 组：f = " + oneDecimal(r.f) + " N/mm²"});
+    table.rows.push_back({"钢材", steelText(f) + "，" + groupText(r.steelGroup, wallDecimals(r.t) == 0) + " 组：f = " +
+                                     oneDecimal(r.f) + " N/mm²"});
     if (r.inFormulaRange)
         table.rows.push_back({"φ0 上限（第6.1.2条）",
                               r.capBinds ? "起控制：φl·φe = " + fourDecimals(r.phiProduct) + " > φ0 = " +
@@ -157,7 +158,7 @@ Section conclusion(const DesignFacts& f)
     const ColumnInput& in = f.design.input;
     if (const auto& r = f.checked) {
         const bool passes = trialPasses(in, *r);
-        s.blocks.push_back(Paragraph{"验算壁厚 t = " + mm(r->t) + "：" + (passes ? satisfiedText(f) : "不满足"), true});
+        s.blocks.push_back(Paragraph{"验算壁厚 t = " + wallMm(r->t) + "：" + (passes ? satisfiedText(f) : "不满足"), true});
         ItemTable table;
         table.rows.push_back({"承载力验算（第6.1.1条）", capacityVerdict(f, *r)});
         addTrialRows(table, f, *r);
@@ -166,7 +167,7 @@ Section conclusion(const DesignFacts& f)
         return s;
     }
     if (const auto& r = f.search.found) {
-        s.blocks.push_back(Paragraph{"所需钢管壁厚 t = " + mm(r->t), true});
+        s.blocks.push_back(Paragraph{"所需钢管壁厚 t = " + wallMm(r->t), true});
         ItemTable table;
         table.rows.push_back({"承载力验算（第6.1.1条）", capacityVerdict(f, *r)});
         addTrialRows(table, f, *r);
@@ -190,10 +191,10 @@ Section conclusion(const DesignFacts& f)
     else
         table.rows.push_back({"试算范围", "t = 1–" + mm(last) + (shortOfN ? "，各试算均 Nu < N" : "，各试算均不满足要求（见 六）")});
     if (f.search.outcome == gb50936::SearchOutcome::BeyondSteelTable)
-        table.rows.push_back({"搜索结束", "t = " + mm(f.search.stop.t) + " 超出 GB 50017-2017 表4.4.1 的厚度范围（至 " +
+        table.rows.push_back({"搜索结束", "t = " + wallMm(f.search.stop.t) + " 超出 GB 50017-2017 表4.4.1 的厚度范围（至 " +
                                               mm(steelGroups(in.steel).back().upTo) + "）"});
     if (const auto& best = f.search.strongestShort) {
-        const std::string at = "（t = " + mm(best->t) + "）";
+        const std::string at = "（t = " + wallMm(best->t) + "）";
         if (!best->inFormulaRange)
             table.rows.push_back({"最大承载力", "各试算均超出第6.1.4条公式的适用范围（φl ≤ 0），没有承载力"});
         else if (shortOfN)
@@ -245,11 +246,12 @@ Section basis(const DesignFacts& f)
     return s;
 }
 
-std::string groupsText(SteelGrade steel)
+// The steel's groups, by their bounds when the wall checked is not whole.
+std::string groupsText(SteelGrade steel, bool wholeWalls)
 {
     std::string text;
     for (const SteelThicknessGroup& g : steelGroups(steel))
-        text += (text.empty() ? "" : "；") + groupText(g) + "：" + oneDecimal(g.f) + " N/mm²";
+        text += (text.empty() ? "" : "；") + groupText(g, wholeWalls) + "：" + oneDecimal(g.f) + " N/mm²";
     return text;
 }
 
@@ -269,7 +271,7 @@ Section inputs(const DesignFacts& f)
                        " N/mm²（GB 50010-2010 表4.1.4-1），α = " + oneDecimal(confinementCoefficient(in.concrete)) +
                        "（GB 50936-2014 表6.1.2）"},
         {"钢材", steelText(f) + "（GB 50017-2017 表4.4.1）"},
-        {"钢材强度分组", groupsText(in.steel)},
+        {"钢材强度分组", groupsText(in.steel, !f.checked || wallDecimals(f.checked->t) == 0)},
     };
     return {"三、设计条件", {table}};
 }
@@ -281,7 +283,7 @@ Section calculation(const DesignFacts& f)
     s.blocks.push_back(Paragraph{"与壁厚无关的构件数值："});
     s.blocks.push_back(StepList{memberSteps(in, f.member)});
     if (const auto& r = f.checked) {
-        s.blocks.push_back(Paragraph{"验算壁厚 t = " + mm(r->t) + " 的计算："});
+        s.blocks.push_back(Paragraph{"验算壁厚 t = " + wallMm(r->t) + " 的计算："});
         s.blocks.push_back(StepList{trialSteps(in, f.member, *r)});
         return s;
     }
@@ -291,19 +293,19 @@ Section calculation(const DesignFacts& f)
         return s;
     }
     if (const auto& r = f.search.found) {
-        s.blocks.push_back(Paragraph{"所求壁厚 t = " + mm(r->t) + " 的试算："});
+        s.blocks.push_back(Paragraph{"所求壁厚 t = " + wallMm(r->t) + " 的试算："});
         s.blocks.push_back(StepList{trialSteps(in, f.member, *r)});
         if (f.thinner) {
-            s.blocks.push_back(Paragraph{"薄 1 mm 的试算 t = " + mm(f.thinner->t) + "："});
+            s.blocks.push_back(Paragraph{"薄 1 mm 的试算 t = " + wallMm(f.thinner->t) + "："});
             s.blocks.push_back(StepList{trialSteps(in, f.member, *f.thinner)});
         }
         return s;
     }
     if (const auto& best = f.search.strongestShort) {
-        s.blocks.push_back(Paragraph{"承载力最大的试算壁厚 t = " + mm(best->t) + "："});
+        s.blocks.push_back(Paragraph{"承载力最大的试算壁厚 t = " + wallMm(best->t) + "："});
         s.blocks.push_back(StepList{trialSteps(in, f.member, *best)});
     }
-    const std::string end = "搜索结束于 t = " + mm(f.search.stop.t) + "：";
+    const std::string end = "搜索结束于 t = " + wallMm(f.search.stop.t) + "：";
     if (f.search.outcome == gb50936::SearchOutcome::BeyondSteelTable)
         s.blocks.push_back(Paragraph{end + "超出钢材强度表的厚度范围。"});
     else
@@ -352,14 +354,14 @@ Section minimality(const DesignFacts& f)
     Table table{{"t (mm)", "f 分组", "θ", "N0 (kN)", "k", "φl", "φe", "Nu (kN)", "N/Nu", "不满足项"}, {}};
     for (const TrialRecord& r : rows) {
         const std::string reasons = failureReasons(f.design.input, r);
-        table.rows.push_back({std::to_string(r.t), groupText(r.steelGroup), fourDecimals(r.theta),
+        table.rows.push_back({wallNumber(r.t), groupText(r.steelGroup), fourDecimals(r.theta),
                               oneDecimal(r.shortColumn.N0), fourDecimals(r.k.k), fourDecimals(r.phil.phil),
                               fourDecimals(r.phie.phie), capacityText(r), utilisationText(r),
                               reasons.empty() ? "—" : reasons});
     }
     s.blocks.push_back(table);
     if (f.search.found)
-        s.blocks.push_back(Paragraph{minimalityLine(f) + "，故 t = " + mm(f.search.found->t) +
+        s.blocks.push_back(Paragraph{minimalityLine(f) + "，故 t = " + wallMm(f.search.found->t) +
                                      " 为满足要求的最小整毫米壁厚。"});
     return s;
 }
@@ -373,7 +375,7 @@ Section envelopeSection(const DesignFacts& f)
         return s;
     }
     if (!f.checked && !f.search.found)
-        s.blocks.push_back(Paragraph{"截面不够：包络线取承载力最大的试算壁厚 t = " + mm(at->t) + "。"});
+        s.blocks.push_back(Paragraph{"截面不够：包络线取承载力最大的试算壁厚 t = " + wallMm(at->t) + "。"});
     s.blocks.push_back(gb50936Envelope(f.design.input, at->t));
     return s;
 }
@@ -408,11 +410,13 @@ Report buildGb50936Report(const Gb50936Search& searched, const ReportHeader& hea
     fillHeader(report, header);
     const auto& documented = facts.checked ? facts.checked : facts.search.found;
     report.found = documented.has_value();
-    report.thickness = report.found ? documented->t : 0;
+    // The report's own thickness counts whole mm (a file name's "t44mm"): a checked wall
+    // that is not whole gives its nearest; the report's text gives the wall itself.
+    report.thickness = report.found ? static_cast<std::int32_t>(std::lround(documented->t)) : 0;
     report.curve = gb50936CapacityCurve(design.input, facts.search, facts.trials);
     report.checkCommand = gb50936CheckCommand(design);
     if (facts.checked)
-        report.checkCommand += " --check-t " + std::to_string(facts.checked->t);
+        report.checkCommand += " --check-t " + wallNumber(facts.checked->t);
     report.sections = {conclusion(facts),      basis(facts),         inputs(facts),
                        calculation(facts),     conditionsOfUse(facts), minimality(facts),
                        curveSection(report.curve), envelopeSection(facts), signOffSection(report.checkCommand)};

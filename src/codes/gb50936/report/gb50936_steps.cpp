@@ -88,10 +88,14 @@ CalculationStep eccentricityStep(const TrialRecord& r)
 
 }  // namespace
 
-std::string groupText(const SteelThicknessGroup& g)
+std::string groupText(const SteelThicknessGroup& g, bool wholeWalls)
 {
     if (g.over == 0)
         return "t ≤ " + std::to_string(g.upTo) + " mm";
+    // A whole wall over 16 mm is at least 17 mm; a wall that is not whole (16.5 mm) is
+    // named by the bounds of its group.
+    if (!wholeWalls)
+        return std::to_string(g.over) + " < t ≤ " + std::to_string(g.upTo) + " mm";
     return "t = " + std::to_string(g.over + 1) + "–" + std::to_string(g.upTo) + " mm";
 }
 
@@ -120,10 +124,12 @@ std::vector<CalculationStep> memberSteps(const ColumnInput& in, const MemberValu
 
 std::vector<CalculationStep> trialSteps(const ColumnInput& in, const MemberValues& m, const TrialRecord& r)
 {
-    const std::string t = std::to_string(r.t);
+    const std::string t = wallNumber(r.t);
     const long double tt = r.t;
+    const bool wholeWall = wallDecimals(r.t) == 0;
     std::vector<CalculationStep> steps = {
-        {"f", "钢管的抗拉、抗压强度设计值", "f（" + std::string(steelGradeName(in.steel)) + "，" + groupText(r.steelGroup) +
+        {"f", "钢管的抗拉、抗压强度设计值", "f（" + std::string(steelGradeName(in.steel)) + "，" +
+                                                  groupText(r.steelGroup, wholeWall) +
                                                   " 组，GB 50017-2017 表4.4.1）",
          "", "= " + oneDecimal(r.f) + " N/mm²", ""},
         {"fc", "核心混凝土的抗压强度设计值",

@@ -17,7 +17,12 @@ std::vector<CalculationStep> memberSteps(const gb50936::ColumnInput& input, cons
 std::vector<CalculationStep> trialSteps(const gb50936::ColumnInput& input, const gb50936::MemberValues& member,
                                         const gb50936::TrialRecord& trial);
 
-// "t ≤ 16 mm", "t = 17–40 mm": the steel thickness group in whole millimetres.
-std::string groupText(const gb50936::SteelThicknessGroup& group);
+// "t ≤ 16 mm", "t = 17–40 mm": the steel thickness group in whole millimetres, as the
+// search's walls read it; with wholeWalls false, by its bounds ("16 < t ≤ 40 mm"), as a
+// wall that is not whole (16.5 mm) reads it.
+std::string groupText(const gb50936::SteelThicknessGroup& group, bool wholeWalls = true);
+
+// "44 mm", "6.3 mm": a wall as the report writes it.
+inline std::string wallMm(double t) { return gb50936::wallNumber(t) + " mm"; }
 
 }  // namespace valdrin::report

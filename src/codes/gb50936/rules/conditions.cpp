@@ -26,7 +26,9 @@ Conditions conditionsOf(const ColumnInput& input, const TrialRecord& trial)
     // GB 50017-2017 15.3.2: the diameter of a circular CFST column should (宜) not be
     // less than 180 mm; its wall shall (应) not be thinner than 3 mm.
     c.push_back({"D", input.D, 1, "宜 ≥ 180 mm", input.D >= 180, kCircularColumnDetailing, Obligation::Recommendation});
-    c.push_back({"t", static_cast<long double>(trial.t), 0, "≥ 3 mm", trial.t >= 3, kCircularColumnDetailing});
+    // The wall prints as given: 44, or 6.3 for a catalogue's wall.
+    c.push_back({"t", static_cast<long double>(trial.t), wallDecimals(trial.t), "≥ 3 mm", trial.t >= 3,
+                 kCircularColumnDetailing});
     return c;
 }
 

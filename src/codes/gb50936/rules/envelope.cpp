@@ -33,7 +33,7 @@ void addBothSides(std::vector<double>& e0s, double rc, double bound)
     e0s.push_back(std::nextafter(below, std::numeric_limits<double>::infinity()));
 }
 
-EnvelopePoint pointAt(const ColumnInput& input, MemberValues member, std::int32_t t, double e0)
+EnvelopePoint pointAt(const ColumnInput& input, MemberValues member, double t, double e0)
 {
     member.e0 = e0;
     // No moment is the axially loaded column of 6.1.6. A design input without end
@@ -53,7 +53,7 @@ EnvelopePoint pointAt(const ColumnInput& input, MemberValues member, std::int32_
 
 }  // namespace
 
-NmEnvelope nmEnvelope(const ColumnInput& input, std::int32_t t, double maxRatio, int steps)
+NmEnvelope nmEnvelope(const ColumnInput& input, double t, double maxRatio, int steps)
 {
     const MemberValues member = memberValues(input);
     const TrialRecord design = evaluateTrial(input, member, t);

@@ -25,18 +25,18 @@ struct EnvelopePoint {
 };
 
 struct NmEnvelope {
-    std::int32_t t = 0;
+    double t = 0;  // the wall, mm
     std::vector<EnvelopePoint> points;  // by increasing e0, from e0 = 0
     EnvelopePoint onDesignRay;          // the boundary point at the design eccentricity
     double utilisation = 0;             // N / Nu at the design eccentricity (0 when Nu is 0)
 };
 
-// The envelope of an accepted input at wall thickness t: e0/rc from 0 to maxRatio in
-// steps equal steps, the design eccentricity, and both sides of the bounds where a
-// formula changes (e0/rc = 1.55 of 6.1.3, and 0.8 of 6.1.6 for a sway column). For an
+// The envelope of an accepted input at wall thickness t (mm, whole or not): e0/rc from
+// 0 to maxRatio in steps equal steps, the design eccentricity, and both sides of the
+// bounds where a formula changes (e0/rc = 1.55 of 6.1.3, and 0.8 of 6.1.6 for a sway column). For an
 // input without end moments (M2 = 0) a no-sway column keeps k = 1 at every e0. Throws
 // the internal-error Failure when the trial at t cannot be evaluated (no core radius,
 // or a wall beyond the steel table).
-NmEnvelope nmEnvelope(const ColumnInput& input, std::int32_t t, double maxRatio = 5.0, int steps = 50);
+NmEnvelope nmEnvelope(const ColumnInput& input, double t, double maxRatio = 5.0, int steps = 50);
 
 }  // namespace valdrin::gb50936

@@ -84,11 +84,14 @@ std::optional<SteelGrade> steelGradeNamed(std::string_view name) { return gradeN
 
 std::span<const SteelThicknessGroup> steelGroups(SteelGrade grade) { return rowOf(grade).groups; }
 
-std::optional<SteelThicknessGroup> steelGroupOf(SteelGrade grade, std::int32_t t)
+std::optional<SteelThicknessGroup> steelGroupOf(SteelGrade grade, double t)
 {
-    if (t < 1)
+    // over < t ≤ upTo, as the table's rows read: a wall of 16 mm is in "≤ 16", one of
+    // 16.5 mm in "> 16, ≤ 40". For whole t, t > 0 is the t ≥ 1 of the whole-mm search.
+    const std::span<const SteelThicknessGroup> groups = steelGroups(grade);
+    if (!(t > groups.front().over))
         return std::nullopt;
-    for (const SteelThicknessGroup& group : steelGroups(grade))
+    for (const SteelThicknessGroup& group : groups)
         if (t <= group.upTo)
             return group;
     return std::nullopt;

@@ -41,7 +41,8 @@ std::string_view steelGradeName(SteelGrade grade);
 std::optional<SteelGrade> steelGradeNamed(std::string_view name);
 
 // One thickness group of a steel: over < t <= upTo (mm), with its design strength f
-// (tension, compression and bending), N/mm².
+// (tension, compression and bending), N/mm². The bounds are whole mm; a wall between
+// two of them (16.5 mm) belongs to the group above the lower one (over 16, up to 40).
 struct SteelThicknessGroup {
     std::int32_t over;
     std::int32_t upTo;
@@ -54,7 +55,9 @@ struct SteelThicknessGroup {
 // table covers.
 std::span<const SteelThicknessGroup> steelGroups(SteelGrade grade);
 
-// The group of wall thickness t (mm); nothing when t is below 1 mm or beyond the table.
-std::optional<SteelThicknessGroup> steelGroupOf(SteelGrade grade, std::int32_t t);
+// The group of wall thickness t (mm, not necessarily whole): the first whose upTo is not
+// below t. Nothing when t is not above the first group's lower bound (0 mm) or beyond
+// the table.
+std::optional<SteelThicknessGroup> steelGroupOf(SteelGrade grade, double t);
 
 }  // namespace valdrin::gb50936

@@ -21,7 +21,7 @@ SearchResult searchThickness(const ColumnInput& input, TrialObserver* observer)
         return result;
     }
     for (std::int32_t t = 1;; ++t) {
-        TrialRecord trial = evaluateTrial(input, member, t);
+        TrialRecord trial = evaluateTrial(input, member, static_cast<double>(t));
         if (trial.status != TrialStatus::Evaluated) {
             result.outcome = trial.status == TrialStatus::NoSteelStrength ? SearchOutcome::BeyondSteelTable
                                                                            : SearchOutcome::Insufficient;

@@ -1,5 +1,6 @@
 #include "trial.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "kernel/extended.h"
@@ -30,9 +31,9 @@ MemberValues memberValues(const ColumnInput& in)
     return m;
 }
 
-TrialRecord evaluateTrial(const ColumnInput& in, std::int32_t t) { return evaluateTrial(in, memberValues(in), t); }
+TrialRecord evaluateTrial(const ColumnInput& in, double t) { return evaluateTrial(in, memberValues(in), t); }
 
-TrialRecord evaluateTrial(const ColumnInput& in, const MemberValues& m, std::int32_t t)
+TrialRecord evaluateTrial(const ColumnInput& in, const MemberValues& m, double t)
 {
     requireAccepted(in);
     TrialRecord r;
@@ -79,6 +80,22 @@ TrialRecord evaluateTrial(const ColumnInput& in, const MemberValues& m, std::int
     if (r.Nu > 0)
         store(r.utilisation, Ext(in.N) / Ext(r.Nu));
     return r;
+}
+
+std::string wallNumber(double t)
+{
+    // The shortest fixed-notation text that reads back as t: a whole wall's digits are
+    // those of its integer, as the whole-mm reports have always written them.
+    char text[400];  // the longest fixed text of a double is 310 digits and a sign
+    const auto end = std::to_chars(text, text + sizeof text, t, std::chars_format::fixed).ptr;
+    return std::string(text, end);
+}
+
+int wallDecimals(double t)
+{
+    const std::string text = wallNumber(t);
+    const std::size_t stop = text.find('.');
+    return stop == std::string::npos ? 0 : static_cast<int>(text.size() - stop - 1);
 }
 
 }  // namespace valdrin::gb50936

@@ -1,12 +1,14 @@
 #pragma once
-// One trial of the GB 50936-2014 §6.1 rules: a given column with a tube wall of t whole
-// millimetres, with every intermediate figure and the branch each formula took.
+// One trial of the GB 50936-2014 §6.1 rules: a given column with a tube wall of t
+// millimetres (whole in the search, any size in a check of a catalogue's wall: 6.3 mm),
+// with every intermediate figure and the branch each formula took.
 //
 // The values are computed in the order of the record's fields, each in checked
 // extended precision and stored rounded to a double; later steps read the stored
 // doubles. Lengths in mm, forces in kN, stresses in N/mm², areas in mm².
 
 #include <cstdint>
+#include <string>
 
 #include "column_input.h"
 #include "formulas.h"
@@ -36,7 +38,7 @@ enum class TrialStatus {
 
 struct TrialRecord {
     TrialStatus status = TrialStatus::NoCoreRadius;
-    std::int32_t t = 0;      // wall thickness, mm
+    double t = 0;            // wall thickness, mm
     double rc = 0;           // core radius D/2 − t, mm
     SteelThicknessGroup steelGroup{};  // t's group and f, GB 50017-2017 Table 4.4.1
     double f = 0;            // the steel's design strength, N/mm²
@@ -68,12 +70,21 @@ struct TrialRecord {
     friend bool operator==(const TrialRecord&, const TrialRecord&) = default;
 };
 
-// The trial at wall thickness t (t ≥ 1) of an accepted input. Throws the arithmetic
-// Failure of a failing operation (only inputs beyond the extended range reach one).
-TrialRecord evaluateTrial(const ColumnInput& input, std::int32_t t);
+// The trial at wall thickness t (t > 0, mm) of an accepted input, evaluated at t itself:
+// a wall of 6.3 mm is not taken as 6. Throws the arithmetic Failure of a failing
+// operation (only inputs beyond the extended range reach one).
+TrialRecord evaluateTrial(const ColumnInput& input, double t);
 
 // The same trial with the member's figures given (the N–M envelope passes an e0 of its
 // own): a trial of member at thickness t for the column input.
-TrialRecord evaluateTrial(const ColumnInput& input, const MemberValues& member, std::int32_t t);
+TrialRecord evaluateTrial(const ColumnInput& input, const MemberValues& member, double t);
+
+// A wall in mm as the report and the messages write it: the shortest decimal text that
+// reads back as t, never with an exponent ("44", "6.3", "100000"). A whole wall reads
+// as its integer.
+std::string wallNumber(double t);
+
+// The decimals wallNumber writes: 0 for a whole wall, 1 for 6.3.
+int wallDecimals(double t);
 
 }  // namespace valdrin::gb50936
