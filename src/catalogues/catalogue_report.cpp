@@ -56,19 +56,24 @@ report::Section sectionChoiceSection(const codes::SectionChoice& choice, const c
     std::string how;
     if (choice.lightest)
         how = zh ? choice.catalogueTitle + " 中 " + choice.request + " 的 " + count +
-                       " 个截面按每米质量由轻到重逐一验算（质量相同时外径较小者在前），第一个满足全部验算的截面即为所选截面；在它之前的 " +
-                       lighter + " 个较轻截面均不满足，列于下表。"
+                       " 个截面按每米质量由轻到重逐一验算（质量相同时外径较小者在前），第一个满足全部验算的截面即为所选截面；" +
+                       (choice.lighter.empty() ? std::string("它是其中最轻的截面。")
+                                               : "在它之前的 " + lighter + " 个较轻截面均不满足，列于下表。")
                  : "The " + count + " sections of " + choice.catalogueTitle + " at " + choice.request +
                        " were checked one by one from the lightest per metre up (the smaller diameter first where two "
-                       "weigh the same); the first that passes every check is the section chosen. The " +
-                       lighter + " lighter sections checked before it all fail, as the table shows.";
+                       "weigh the same); the first that passes every check is the section chosen" +
+                       (choice.lighter.empty() ? std::string(", and it is the lightest of them.")
+                                               : ". The " + lighter + " lighter sections checked before it all fail, as the table shows.");
     else
         how = zh ? choice.catalogueTitle + " 中 " + choice.request + " 的 " + count +
-                       " 个截面按壁厚由薄到厚逐一验算，第一个满足全部验算的截面即为所选截面；比它薄的 " + lighter +
-                       " 个截面均不满足，列于下表。"
+                       " 个截面按壁厚由薄到厚逐一验算，第一个满足全部验算的截面即为所选截面；" +
+                       (choice.lighter.empty() ? std::string("它是该外径最薄的截面。")
+                                               : "比它薄的 " + lighter + " 个截面均不满足，列于下表。")
                  : "The " + count + " sections of " + choice.catalogueTitle + " at " + choice.request +
                        " were checked one by one from the thinnest wall up; the first that passes every check is the "
-                       "section chosen. The " + lighter + " thinner sections all fail, as the table shows.";
+                       "section chosen" +
+                       (choice.lighter.empty() ? std::string(", and it is the thinnest at that diameter.")
+                                               : ". The " + lighter + " thinner sections all fail, as the table shows.");
     s.blocks.emplace_back(Paragraph{how, false});
     Table table;
     table.header = zh ? std::vector<std::string>{"截面", "D (mm)", "t (mm)", "质量 (kg/m)", "不满足的验算"}

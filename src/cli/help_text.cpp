@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "catalogues/catalogue_list.h"
 #include "code_help.h"
 
 namespace valdrin::cli {
@@ -18,6 +19,10 @@ constexpr std::string_view kUsage = R"(Usage: valdrin-cli [OPTION VALUE]... [--j
                    [--report FILE] [--chart FILE.svg] [--chart-nm FILE.svg]
                    [--project TEXT] [--title TEXT] [--batch FILE ...]
        valdrin-cli --compare [CODE OPTION VALUE]... [--json] [--batch FILE]
+       valdrin-cli [--code ID] [OPTION VALUE]... --catalogue NAME
+                   [--d D | --d-range MIN..MAX] [--check-t T] [--json] [--report FILE]
+                   [--batch FILE ...]
+       valdrin-cli --catalogues | --catalogue NAME --list
        valdrin-cli [--code ID] [OPTION VALUE]... --batch FILE [--member-column NAME]
                    [--combination-column NAME] [--map KEY=COLUMN,...] [--map-file FILE]
                    [--compression negative|positive] [--combinations] [--json]
@@ -296,6 +301,42 @@ constexpr std::string_view kCodeRuns = R"(                   Under any other cod
                    outcome, utilisation, governing, message, governs ("yes" for the
                    governing one); --json adds "combination_results" to each member
 
+Tube catalogues (sections that can be ordered):
+  --catalogues     the catalogues, one a line: name, title, what it holds, how many
+                   sections
+  --catalogue NAME --list  its sections as CSV: designation,D_mm,t_mm,mass_kg_m
+  --catalogue NAME design with the catalogue's sections under the code (--code, else
+                   cecs28-90, whose output then takes the form of the other codes).
+                   With --d, the thinnest wall of the catalogue at that diameter
+                   (in the code's unit of d: mm, inches under aisc360-22 in US
+                   units); without --d, the lightest section of the whole catalogue
+                   by mass per metre (the smaller diameter first where two weigh the
+                   same). Each section is checked as --check-t checks a wall, at its
+                   own D, and passes when the code's check passes and every condition
+                   it requires holds; the first that passes in that order is the
+                   answer, so every section before it fails. A catalogue's own
+                   inputs apply (AISC HSS and pipe are ERW: design wall 0.93 x
+                   nominal). cecs28-90 evaluates whole-mm walls only: a 6.3 mm
+                   section is "beyond range" under it, never rounded.
+  --d-range MIN..MAX  without --d: the lightest section with MIN <= D <= MAX
+  --check-t T      with --catalogue and --d: check that catalogue section (6.3)
+                   The text output starts with the section line, e.g.
+                     section: CHS 406.4×10.0 (EN 10210-2), D = 406.4 mm, 97.80 kg/m
+                     (3 thinner sections fail)
+                   then the code's check of its wall. --json adds catalogue,
+                   designation, D_mm, mass_kg_m and sections_failing (the sections
+                   checked before it); thickness is the wall in mm; outcome "found"
+                   when a section passes, "insufficient" when none does (status 1),
+                   "invalid" with field d when the catalogue has no section of that
+                   D. --report adds to the conclusion the section, how it was chosen
+                   and every lighter (or thinner) section checked with the check it
+                   fails (more than 60: each diameter's heaviest, with their count),
+                   and where the catalogue's rows come from. In a batch a column
+                   catalogue names each row's catalogue (an empty cell takes
+                   --catalogue's); the CSV then adds the columns catalogue,
+                   designation, D_mm and mass_kg_m after conditions.
+                   Catalogues: @CATALOGUES@
+
   -h, --help       this text
   --version        the program name and version
 
@@ -333,7 +374,9 @@ std::string helpText()
     for (const std::string_view part : {kUsage, kInputs, kChecking, kOutput, kReports, kDesignCodes})
         text += part;
     text += codeChoiceHelp();
-    text += kCodeRuns;
+    std::string runs(kCodeRuns);
+    runs.replace(runs.find("@CATALOGUES@"), 12, catalogues::catalogueNames());
+    text += runs;
     text += kCodeInputsHeading;
     return text + codeInputsHelp();
 }

@@ -76,7 +76,19 @@ INSTANTIATE_TEST_SUITE_P(
                           "--report-format needs --report-dir"},
                     Usage{"UnknownReportFormat", {"--report-format", "docx"},
                           "unknown report format 'docx' (pdf or html)"},
-                    Usage{"TitleWithoutReport", {"--title", "KZ1"}, "--title needs --report or --report-dir"}),
+                    Usage{"TitleWithoutReport", {"--title", "KZ1"}, "--title needs --report or --report-dir"},
+                    Usage{"UnknownCatalogue", {"--catalogue", "bs5950"},
+                          "unknown catalogue 'bs5950' (en10210-2, en10219-2, aisc-hss-round, aisc-pipe)"},
+                    Usage{"ListWithoutCatalogue", {"--list"}, "--list needs --catalogue"},
+                    Usage{"RangeWithoutCatalogue", {"--d-range", "200..400"}, "--d-range needs --catalogue"},
+                    Usage{"RangeNotARange", {"--catalogue", "en10210-2", "--d-range", "400..200"},
+                          "--d-range needs MIN..MAX, two positive numbers with MIN <= MAX, not '400..200'"},
+                    Usage{"RangeAndDiameter", {"--catalogue", "en10210-2", "--d", "406.4", "--d-range", "200..400"},
+                          "--d-range and --d cannot be combined: --d asks for one diameter"},
+                    Usage{"CatalogueCheckWithoutDiameter", {"--code", "en1994-1-1", "--catalogue", "en10210-2", "--check-t", "6.3"},
+                          "--check-t with --catalogue needs --d: the section is the one of that D and t"},
+                    Usage{"CatalogueAndCompare", {"--compare", "--catalogue", "en10210-2"},
+                          "--catalogue cannot be combined with --compare, --trials or members"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, HelpDocumentsTheExitStatuses)

@@ -13,6 +13,8 @@
 #include "codes/cecs28_90/rules/calculation.h"
 #include "codes/cecs28_90/rules/selection_lists.h"
 #include "codes/cecs28_90/rules/texts.h"
+#include "catalogues/catalogue_report.h"
+#include "catalogues/section_search.h"
 #include "codes/rule_set.h"
 #include "failure/failure.h"
 #include "selection_box.h"
@@ -61,6 +63,10 @@ MainWindow::MainWindow(QWidget* parent)
     codeMenu_ = new CodeMenu(this, remembered);
     head_.menuBar->insertMenu(head_.languageMenu->menuAction(), codeMenu_->menu());
     connect(codeMenu_, &CodeMenu::chosen, this, &MainWindow::onCodeChosen);
+    // The tubes, after the codes.
+    tubeMenu_ = new TubeMenu(this);
+    head_.menuBar->insertMenu(head_.languageMenu->menuAction(), tubeMenu_->menu());
+    connect(tubeMenu_, &TubeMenu::changed, this, &MainWindow::onTubesChosen);
     head_.codeLine->setText(codeLineText(remembered));
     // "计  算" is the default button: Enter anywhere but on another button presses it.
     controls_.calculateButton->setDefault(true);
@@ -139,8 +145,10 @@ void MainWindow::onSteelChanged()
 void MainWindow::onCalculate()
 {
     guarded([&] {
-        if (!originalForm())
+        if (!originalForm() || tubeMenu_->catalogue())
             return calculateWithCode();
+        // The form's own search: a catalogue design before it is no longer the answer.
+        codeDesign_.reset();
         const int concrete = selectedEntry(controls_.concreteBox, concreteList());
         if (concrete < 0)
             return;
@@ -175,27 +183,29 @@ void MainWindow::onExit()
 void MainWindow::onMore()
 {
     guarded([&] {
+        if (codeDesign_)
+            return showCodeFiguresDialog(this, *code_, *codeDesign_);
         if (originalForm())
             return resultsPresenter_(this, design_.resultsState());
-        if (!codeDesign_)
-            throw Failure(FailureKind::NoDesignToReport);
-        showCodeFiguresDialog(this, *code_, *codeDesign_);
+        throw Failure(FailureKind::NoDesignToReport);
     });
 }
 
 report::Report MainWindow::currentReport(const report::ReportHeader& header) const
 {
+    // A catalogue's design carries its section into the report.
+    if (codeDesign_)
+        return catalogues::reportOf(*code_, *codeDesign_, header);
     if (originalForm())
         return report::buildReport(design_.resultsState(), header);
-    if (!codeDesign_)
-        throw Failure(FailureKind::NoDesignToReport);
-    return code_->report(*codeDesign_, header);
+    throw Failure(FailureKind::NoDesignToReport);
 }
 
-void MainWindow::showThickness(const QString& text)
+void MainWindow::showThickness(const QString& text, const QString& section)
 {
     controls_.thicknessDisplay->setText(text);
-    const QString name = thicknessDisplayName(text, codeTitle(*code_));
+    const QString code = codeTitle(*code_);
+    const QString name = thicknessDisplayName(text, section.isEmpty() ? code : translated("%1，%2").arg(code, section));
     controls_.thicknessDisplay->setAccessibleName(name);
     controls_.thicknessDisplay->announce();
 }

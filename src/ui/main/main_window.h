@@ -3,7 +3,9 @@
 // the form: the column's inputs, the two selection boxes, the thickness display and the
 // four buttons. With another code than the default chosen (menu "规范"), a panel adds
 // that code's inputs (built from its input list), and the calculation, "更多..." and the
-// report go through its rule set; with CECS 28:90 the form is the original. The window owns the one ColumnDesign
+// report go through its rule set; with CECS 28:90 the form is the original. With a tube
+// catalogue chosen (menu "钢管"), "计  算" designs a section of the catalogue under the
+// code in use, the original form's included, and "更多..." and the report show that design. The window owns the one ColumnDesign
 // for the whole run and is the calculation's FieldPort: it hands over field texts and
 // reports text that is not a real number. All arithmetic lives in the design core.
 
@@ -18,6 +20,7 @@
 #include "codes/rule_set.h"
 #include "code_panel.h"
 #include "main_window_controls.h"
+#include "tube_choice.h"
 #include "ui/common/interface_language.h"
 #include "window_head.h"
 
@@ -55,15 +58,23 @@ private:
     void onCodeChosen(const codes::RuleSet* code);  // "规范": remembers the code and shows its inputs
     void offerLanguages();                          // the entries of "语言 / Language"
     void onLanguageChosen(Language language);       // remembers it for the next start
+    void onTubesChosen();                           // "钢管": names the catalogue, clears the answer
 
     // Whether the window shows its original form, the default code's.
     bool originalForm() const;
     // Shows the inputs of code: its panel and the window grown to hold it, or the
     // original window; the inputs the code does not read are disabled.
     void applyCode(const codes::RuleSet& code);
-    // "计  算" under a code of its own panel: its search on the fields' texts.
+    // "计  算" through the seam: under a code of its own panel, or with a catalogue's
+    // tubes under any code; the search on the fields' texts.
     void calculateWithCode();
+    // The texts of the inputs of the code in use: its panel's and the window's fields, or
+    // the original form's fields and boxes under the default code.
     codes::InputTexts codeTexts() const;
+    // The control an input of the code in use is typed into, or none.
+    QWidget* inputControl(const std::string& key) const;
+    // The code line: the code in use and the catalogue chosen.
+    void showCodeLine();
     // The report of the last calculation under the chosen code.
     report::Report currentReport(const report::ReportHeader& header) const;
 
@@ -80,17 +91,20 @@ private:
 
     QLineEdit* fieldEdit(InputField field) const;
     // Sets the thickness display, for the eye and for screen readers (with the code in
-    // use), and has it announced without moving the focus.
-    void showThickness(const QString& text);
+    // use and the catalogue's section, if any), and has it announced without moving the
+    // focus.
+    void showThickness(const QString& text, const QString& section = {});
 
     WindowHead head_;
     MainWindowControls controls_;
     CodeMenu* codeMenu_ = nullptr;
+    TubeMenu* tubeMenu_ = nullptr;
     ColumnDesign design_;
     ResultsPresenter resultsPresenter_;
     const codes::RuleSet* code_ = &codes::defaultRuleSet();
     std::optional<CodePanel> codePanel_;  // the chosen code's, when it is not the default
-    // The last calculation under the chosen code that reached a design.
+    // The last calculation through the seam (under the chosen code, or with a catalogue
+    // under the default one) that reached a design.
     std::optional<codes::CodeDesign> codeDesign_;
 };
 

@@ -1,7 +1,7 @@
 // The main window under another code than the default: the inputs it does not read
 // hidden, the code's panel above the thickness display and the buttons, its
 // calculation on the window's fields and the panel's, and its design, which "更多..."
-// and the report read.
+// and the report read; and the design with a catalogue's tubes under any code.
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -13,6 +13,7 @@
 #include "codes/cecs28_90/rules/calculation.h"
 #include "codes/cecs28_90/rules/selection_lists.h"
 #include "codes/cecs28_90/rules/texts.h"
+#include "catalogues/section_search.h"
 #include "failure/failure.h"
 #include "main_window.h"
 #include "selection_box.h"
@@ -126,7 +127,7 @@ void MainWindow::applyCode(const codes::RuleSet& code)
     // A thickness of the other code is no answer under this one.
     c.thicknessDisplay->setText(QStringLiteral("  mm"));
     c.thicknessDisplay->setAccessibleName(thicknessDisplayName(c.thicknessDisplay->text(), {}));
-    head_.codeLine->setText(codeLineText(code));
+    showCodeLine();
     codeMenu_->check(code);
     QWidget* first = codePanel_ ? codePanel_->first() : nullptr;
     (first ? first : c.lengthEdit)->setFocus(Qt::OtherFocusReason);
@@ -134,16 +135,74 @@ void MainWindow::applyCode(const codes::RuleSet& code)
 
 codes::InputTexts MainWindow::codeTexts() const
 {
+    const MainWindowControls& c = controls_;
+    if (originalForm())
+        // The inputs the default code reads, from the form as the user left it.
+        return {{"d", c.diameterEdit->text().toStdString()},
+                {"le", c.lengthEdit->text().toStdString()},
+                {"n", c.forceEdit->text().toStdString()},
+                {"m", c.momentEdit->text().toStdString()},
+                {"concrete", c.concreteBox->currentText().toStdString()},
+                {"fc", c.concreteStrengthEdit->text().toStdString()},
+                {"steel", c.steelBox->currentText().toStdString()},
+                {"fa", c.steelStrengthEdit->text().toStdString()}};
     codes::InputTexts texts = codePanel_->texts();
     for (const auto& [key, edit] : kWindowFields)
         if (readsWindowField(*code_, key))
-            texts[std::string(key)] = (controls_.*edit)->text().toStdString();
+            texts[std::string(key)] = (c.*edit)->text().toStdString();
     return texts;
+}
+
+QWidget* MainWindow::inputControl(const std::string& key) const
+{
+    const MainWindowControls& c = controls_;
+    if (originalForm()) {
+        const std::pair<std::string_view, QWidget*> form[] = {
+            {"d", c.diameterEdit},    {"le", c.lengthEdit},          {"n", c.forceEdit},
+            {"m", c.momentEdit},      {"concrete", c.concreteBox},   {"fc", c.concreteStrengthEdit},
+            {"steel", c.steelBox},    {"fa", c.steelStrengthEdit}};
+        for (const auto& [name, control] : form)
+            if (name == key)
+                return control;
+        return nullptr;
+    }
+    for (const auto& [name, edit] : kWindowFields)
+        if (name == key && readsWindowField(*code_, name))
+            return c.*edit;
+    return codePanel_->control(key);
+}
+
+void MainWindow::showCodeLine()
+{
+    QString line = codeLineText(*code_);
+    if (const catalogues::Catalogue* catalogue = tubeMenu_->catalogue())
+        line += translated("　钢管：") + catalogueTitle(*catalogue);
+    head_.codeLine->setText(line);
+}
+
+void MainWindow::onTubesChosen()
+{
+    guarded([&] {
+        // A wall found with other tubes is no answer with these.
+        codeDesign_.reset();
+        controls_.thicknessDisplay->setText(QStringLiteral("  mm"));
+        controls_.thicknessDisplay->setAccessibleName(thicknessDisplayName(controls_.thicknessDisplay->text(), {}));
+        showCodeLine();
+    });
 }
 
 void MainWindow::calculateWithCode()
 {
-    const codes::CodeDesign result = code_->design(codeTexts());
+    const codes::InputTexts texts = codeTexts();
+    const catalogues::Catalogue* catalogue = tubeMenu_->catalogue();
+    const codes::CodeDesign result =
+        catalogue ? designWithTubes(*code_, texts, *catalogue, tubeMenu_->lightest()) : code_->design(texts);
+    if (catalogue && catalogues::foundSection(result)) {
+        // The catalogue's wall, named with its section for the ear.
+        codeDesign_ = result;
+        showThickness(sectionWallText(result), QString::fromStdString(catalogues::sectionName(*result.section)));
+        return;
+    }
     switch (result.outcome) {
     case codes::CodeOutcome::Found:
     case codes::CodeOutcome::Insufficient:
@@ -162,10 +221,7 @@ void MainWindow::calculateWithCode()
         codeDesign_.reset();
         showMessage({translated(text::kDataErrorCaption), QString::fromStdString(result.message),
                      MessageIcon::Warning});
-        QWidget* control = codePanel_->control(result.invalidInput);
-        for (const auto& [key, edit] : kWindowFields)
-            if (key == result.invalidInput && readsWindowField(*code_, key))
-                control = controls_.*edit;
+        QWidget* control = inputControl(result.invalidInput);
         if (!control)
             throw Failure(FailureKind::InternalError, "no field for input " + result.invalidInput);
         focusAfterWarning(control);

@@ -1,12 +1,12 @@
 #pragma once
-// What the main window shows above its form: the menu bar (文件, 规范, 语言 / Language,
-// 帮助) and the line
-// naming the code in use ("规范：CECS 28:90"). The form below keeps its own layout,
+// What the main window shows above its form: the menu bar (文件, 规范, 钢管,
+// 语言 / Language, 帮助) and the line naming the code in use ("规范：CECS 28:90", followed
+// by "　钢管：EN 10210-2" with a catalogue chosen). The form below keeps its own layout,
 // moved down by the head's height as a whole.
 //
 // Member      Object name  What
 // ----------  -----------  -----------------------------------------------------------
-// menuBar     MenuBar      文件(&F), 规范(&C) (the code menu, added by the window), 帮助(&H)
+// menuBar     MenuBar      文件(&F), 规范(&C) and 钢管(&T) (added by the window), 帮助(&H)
 // fileMenu    FileMenu     the report entries (added by the window), 退出(&X)
 // languageMenu LanguageMenu 中文, English (added by the window)
 // helpMenu    HelpMenu     关于(&A)...

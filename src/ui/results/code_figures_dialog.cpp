@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "catalogues/catalogue_report.h"
+#include "catalogues/section_line.h"
 #include "kernel/fixed_point.h"
 #include "ui/common/interface_language.h"
 #include "ui/common/window_colours.h"
@@ -28,6 +30,9 @@ QString valueText(long double value, int decimals, const std::string& unit)
 QStringList codeFigureLines(const codes::CodeDesign& design)
 {
     QStringList lines;
+    // A catalogue's section first, as the command line prints it.
+    if (design.section)
+        lines << QString::fromStdString(catalogues::sectionLine(design, interfaceLanguage() == Language::Chinese));
     if (design.thickness > 0)
         lines << QStringLiteral("t = ") + QString::fromStdString(codes::wallText(design));
     else if (!design.message.empty())
@@ -75,7 +80,7 @@ void showCodeFiguresDialog(QWidget* owner, const codes::RuleSet& code, const cod
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);
     new ReportActions(
-        &dialog, [&code, &design](const report::ReportHeader& header) { return code.report(design, header); },
+        &dialog, [&code, &design](const report::ReportHeader& header) { return catalogues::reportOf(code, design, header); },
         [&design] { return codeFigureLines(design); });
     dialog.exec();
 }

@@ -315,5 +315,25 @@
         <source>%1，%2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>钢管(&amp;T)</source>
+        <translation>&amp;Tubes</translation>
+    </message>
+    <message>
+        <source>任意壁厚(&amp;A)</source>
+        <translation>&amp;Any wall</translation>
+    </message>
+    <message>
+        <source>不限外径，取最轻(&amp;L)</source>
+        <translation>&amp;Lightest of any diameter</translation>
+    </message>
+    <message>
+        <source>　钢管：</source>
+        <translation>  Tubes: </translation>
+    </message>
+    <message>
+        <source>钢管外径d“%1”不是正数，%2 的截面按外径选取。</source>
+        <translation>The outer diameter d “%1” is not a positive number; the sections of %2 are chosen by their diameter.</translation>
+    </message>
 </context>
 </TS>

@@ -2,9 +2,12 @@
 // Shift+F10 and the arrow keys, the GB 50936-2014 inputs it shows, its thicknesses for
 // the hand-checked column (valdrin-cli --code gb50936-2014 gives the same), the way
 // back to the original 1990 window, the choice remembered by the next window, and the
-// report that follows the code.
+// report that follows the code; the tubes of a catalogue chosen in the menu "钢管" with
+// Alt+T and the arrow keys, under another code and the default one.
 
 #include <QCheckBox>
+#include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QComboBox>
 #include <QFile>
 #include <QMenu>
@@ -13,6 +16,9 @@
 #include <QTimer>
 #include <map>
 
+#include "catalogues/catalogue_list.h"
+#include "catalogues/section_line.h"
+#include "catalogues/section_search.h"
 #include "codes/rule_set.h"
 
 #include "ui/main/code_columns.h"
@@ -133,6 +139,91 @@ QString displayed(const valdrin::codes::CodeDesign& design)
     return design.wallName.empty() ? QString::number(design.thickness) + QStringLiteral("mm")
                                    : QString::fromStdString(design.wallName);
 }
+
+// Opens "钢管" with Alt+T, walks to the entry named entry with Down and takes it with
+// Enter. Returns what went wrong, or nothing.
+QString chooseTubes(MainWindowFixture& shown, const QString& entry)
+{
+    // The keys go where a user's go: the window's focused control.
+    QApplication::setActiveWindow(&shown.mainWindow());
+    if (!QTest::qWaitForWindowActive(&shown.mainWindow()))
+        return QStringLiteral("the window is not active");
+    QWidget* focused = shown.mainWindow().focusWidget();
+    QTest::keyClick(focused ? focused : &shown.mainWindow(), Qt::Key_T, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu || menu->objectName() != QStringLiteral("TubeMenu"))
+        return QStringLiteral("钢管 did not open");
+    bool found = false;
+    for (qsizetype i = 0; i <= menu->actions().size() && !found; ++i) {
+        found = menu->activeAction() && menu->activeAction()->objectName() == entry;
+        if (!found)
+            QTest::keyClick(menu, Qt::Key_Down);
+    }
+    if (!found) {
+        menu->close();
+        return QStringLiteral("no entry ") + entry;
+    }
+    QTest::keyClick(menu, Qt::Key_Return);
+    QApplication::setActiveWindow(&shown.mainWindow());
+    if (!QTest::qWaitForWindowActive(&shown.mainWindow()))
+        return QStringLiteral("the window did not become active again");
+    return {};
+}
+
+// Runs act in the next modal dialog once it is the active window, then closes it if
+// act left it open; false when none came.
+bool inNextModal(const std::function<void(QWidget&)>& act, const std::function<void()>& open)
+{
+    bool seen = false;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        if (!modal->isActiveWindow()) {
+            QApplication::setActiveWindow(modal);
+            return;
+        }
+        timer.stop();
+        seen = true;
+        act(*modal);
+        if (modal->isVisible())
+            modal->close();
+    });
+    timer.start(0);
+    open();
+    return seen;
+}
+
+// The lines of the results dialog "更多..." opens, and the report it exports with
+// Ctrl+S to path.
+QStringList moreLines(MainWindowFixture& shown, const QString& path)
+{
+    ReportActions::setFilingAsker([](QWidget*, const Filing&) { return Filing{{}, QStringLiteral("KZ1")}; });
+    ReportActions::setPathChooser([&](QWidget*, const QString&) { return path; });
+    QStringList lines;
+    inNextModal(
+        [&](QWidget& dialog) {
+            auto* text = dialog.findChild<QPlainTextEdit*>(QStringLiteral("FiguresText"));
+            lines = text->toPlainText().split(QLatin1Char('\n'));
+            text->setFocus();
+            QTest::keyClick(text, Qt::Key_S, Qt::ControlModifier);
+            QTest::keyClick(text, Qt::Key_Escape);
+        },
+        [&] {
+            shown.button(QStringLiteral("Button4"))->setFocus(Qt::TabFocusReason);
+            shown.pressEnter();
+        });
+    return lines;
+}
+
+QString fileText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+const valdrin::catalogues::Catalogue& en10210() { return *valdrin::catalogues::catalogueNamed("en10210-2"); }
 
 }  // namespace
 
@@ -376,6 +467,133 @@ private slots:
         const QString html = QString::fromUtf8(file.readAll());
         QVERIFY(html.contains(QStringLiteral("GB 50936-2014")));
         QVERIFY(html.contains(QStringLiteral("35 mm")));
+    }
+    // "钢管" offers any wall (checked) and every catalogue, then the lightest of any
+    // diameter, enabled only with a catalogue. Under EN 1994-1-1 (chosen in 规范), EN
+    // 10210-2 designs the column at the window's D to the wall the catalogue search gives
+    // for the same texts; "更多..." names the section first and the exported report has
+    // the catalogue's section; the lightest of any diameter is the search's too.
+    void tubesUnderAnotherCode()
+    {
+        namespace cat = valdrin::catalogues;
+        CapturedBoxes boxes;
+        MainWindowFixture shown;
+        QVERIFY(shown.isReady());
+        auto* tubes = shown.find<QMenu>(QStringLiteral("TubeMenu"));
+        QCOMPARE(tubes->actions().first()->text(), QStringLiteral("任意壁厚(&A)"));
+        QVERIFY(tubes->actions().first()->isChecked());
+        for (const cat::Catalogue& c : cat::catalogues()) {
+            auto* entry = shown.mainWindow().findChild<QAction*>(QStringLiteral("catalogueAction_") +
+                                                                 QString::fromStdString(c.name));
+            QVERIFY(entry && entry->isCheckable());
+            QCOMPARE(entry->text(), QString::fromStdString(c.title + " — " + c.description));
+        }
+        auto* lightest = shown.mainWindow().findChild<QAction*>(QStringLiteral("lightestAction"));
+        QVERIFY(lightest && !lightest->isEnabled());
+
+        const valdrin::codes::RuleSet& code = *valdrin::codes::ruleSetNamed("en1994-1-1");
+        QCOMPARE(chooseByKeys(shown, QStringLiteral("EN 1994-1-1")), QString());
+        const valdrin::codes::InputTexts column = columnPerCode().at("en1994-1-1");
+        QCOMPARE(typeInputs(shown, column), QString());
+        QCOMPARE(chooseTubes(shown, QStringLiteral("catalogueAction_en10210-2")), QString());
+        QCOMPARE(shown.find<QLabel>(QStringLiteral("CodeLabel"))->text(),
+                 QStringLiteral("规范：EN 1994-1-1　钢管：EN 10210-2"));
+        QVERIFY(lightest->isEnabled());
+        shown.pressEnter();
+        QCOMPARE(boxes.boxes(), QStringList());
+        cat::SectionRequest request;
+        request.catalogue = &en10210();
+        request.diameter = std::stod(column.at("d"));
+        const valdrin::codes::CodeDesign expected = cat::designWithCatalogue(code, column, request);
+        QVERIFY(cat::foundSection(expected));
+        QCOMPARE(shown.display(), QString::fromStdString(valdrin::codes::wallMillimetres(expected)) + QStringLiteral("mm"));
+        const QString section = QString::fromStdString(cat::sectionName(*expected.section));
+        QVERIFY(shown.find<QLabel>(QStringLiteral("tStr"))->accessibleName().contains(section));
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("tube.html"));
+        const QStringList lines = moreLines(shown, path);
+        QVERIFY(!lines.isEmpty());
+        QCOMPARE(lines.first(), QString::fromStdString(cat::sectionLine(expected, true)));
+        QVERIFY2(fileText(path).contains(QString::fromStdString(expected.section->chosen->designation)), qPrintable(path));
+
+        QCOMPARE(chooseTubes(shown, QStringLiteral("lightestAction")), QString());
+        QVERIFY(lightest->isChecked());
+        QCOMPARE(shown.display(), QStringLiteral("  mm"));
+        // The focus is still on "更多...", which has nothing to show until 计  算.
+        shown.calculate();
+        request.diameter.reset();
+        const valdrin::codes::CodeDesign lightestDesign = cat::designWithCatalogue(code, column, request);
+        QVERIFY(cat::foundSection(lightestDesign));
+        QCOMPARE(boxes.boxes(), QStringList());
+        QCOMPARE(shown.display(), QString::fromStdString(valdrin::codes::wallMillimetres(lightestDesign)) + QStringLiteral("mm"));
+    }
+
+    // Under the default code the original form keeps its size and designs with EN
+    // 10210-2 through the seam from the form's own texts; "更多..." shows the code's
+    // figures with the section. A D the catalogue lacks (500) and a D that is not a number
+    // give a warning with the design's message and the D field to correct; any wall again
+    // gives the form's own answer.
+    void tubesUnderTheDefaultCode()
+    {
+        namespace cat = valdrin::catalogues;
+        CapturedBoxes boxes;
+        MainWindowFixture shown;
+        QVERIFY(shown.isReady());
+        const QSize original = shown.mainWindow().size();
+        QCOMPARE(chooseTubes(shown, QStringLiteral("catalogueAction_en10210-2")), QString());
+        QCOMPARE(shown.mainWindow().size(), original);
+        QCOMPARE(shown.find<QLabel>(QStringLiteral("CodeLabel"))->text(), QStringLiteral("规范：CECS 28:90　钢管：EN 10210-2"));
+
+        shown.pressEnter();
+        cat::SectionRequest request;
+        request.catalogue = &en10210();
+        request.diameter = 500;
+        const valdrin::codes::InputTexts form = {{"d", "500"},      {"le", "4.5"},   {"n", "5000"},  {"m", "1000"},
+                                                 {"concrete", "C30"}, {"fc", "15.0"}, {"steel", "3号钢"}, {"fa", "215.0"}};
+        const valdrin::codes::CodeDesign lacking = cat::designWithCatalogue(valdrin::codes::defaultRuleSet(), form, request);
+        QCOMPARE(boxes.boxes(), QStringList{QStringLiteral("数据错误|") + QString::fromStdString(lacking.message) +
+                                            QStringLiteral("|W")});
+        QCOMPARE(shown.focused(), shown.edit(QStringLiteral("DEdit")));
+        QCOMPARE(shown.display(), QStringLiteral("  mm"));
+
+        boxes.clear();
+        shown.typeInto(QStringLiteral("DEdit"), QStringLiteral("40x"));
+        shown.pressEnter();
+        QCOMPARE(boxes.boxes().size(), 1);
+        QVERIFY2(boxes.boxes().first().startsWith(QStringLiteral("数据错误|钢管外径d“40x”")), qPrintable(boxes.boxes().first()));
+        QCOMPARE(shown.focused(), shown.edit(QStringLiteral("DEdit")));
+
+        boxes.clear();
+        shown.typeInto(QStringLiteral("DEdit"), QStringLiteral("406.4"));
+        shown.typeInto(QStringLiteral("NEdit"), QStringLiteral("3000"));
+        shown.typeInto(QStringLiteral("MEdit"), QStringLiteral("150"));
+        shown.pressEnter();
+        QCOMPARE(boxes.boxes(), QStringList());
+        valdrin::codes::InputTexts texts = form;
+        texts["d"] = "406.4";
+        texts["n"] = "3000";
+        texts["m"] = "150";
+        request.diameter = 406.4;
+        const valdrin::codes::CodeDesign expected = cat::designWithCatalogue(valdrin::codes::defaultRuleSet(), texts, request);
+        QVERIFY(cat::foundSection(expected));
+        QCOMPARE(shown.display(), QString::fromStdString(valdrin::codes::wallMillimetres(expected)) + QStringLiteral("mm"));
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("tube.html"));
+        const QStringList lines = moreLines(shown, path);
+        QVERIFY(!lines.isEmpty());
+        QCOMPARE(lines.first(), QString::fromStdString(cat::sectionLine(expected, true)));
+        QVERIFY(fileText(path).contains(QString::fromStdString(expected.section->chosen->designation)));
+
+        QCOMPARE(chooseTubes(shown, QStringLiteral("anyWallAction")), QString());
+        QCOMPARE(shown.find<QLabel>(QStringLiteral("CodeLabel"))->text(), QStringLiteral("规范：CECS 28:90"));
+        shown.typeInto(QStringLiteral("DEdit"), QStringLiteral("500"));
+        shown.typeInto(QStringLiteral("NEdit"), QStringLiteral("5000"));
+        shown.typeInto(QStringLiteral("MEdit"), QStringLiteral("1000"));
+        shown.pressEnter();
+        QCOMPARE(shown.display(), QStringLiteral("44mm"));
+        QCOMPARE(boxes.boxes(), QStringList());
     }
 };
 

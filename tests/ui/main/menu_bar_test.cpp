@@ -54,7 +54,7 @@ private slots:
     void init() { startReportTest(); }
     void cleanup() { endReportTest(); }
 
-    // 文件, 规范, 语言 / Language, 帮助 with Alt letters; 文件 holds the report entries with their keys and
+    // 文件, 规范, 钢管, 语言 / Language, 帮助 with Alt letters; 文件 holds the report entries with their keys and
     // 退出; 规范 one checkable entry per registered code with Ctrl+1 ... Ctrl+n, the
     // code in use checked.
     void menusAndEntries()
@@ -65,7 +65,7 @@ private slots:
         QStringList titles;
         for (const QAction* a : bar->actions())
             titles << a->text();
-        QCOMPARE(titles, (QStringList{"文件(&F)", "规范(&C)", "语言 / Language(&L)", "帮助(&H)"}));
+        QCOMPARE(titles, (QStringList{"文件(&F)", "规范(&C)", "钢管(&T)", "语言 / Language(&L)", "帮助(&H)"}));
         QCOMPARE(entriesOf(shown.find<QMenu>(QStringLiteral("LanguageMenu"))), (QStringList{"中文(&Z)|", "English(&E)|"}));
         QCOMPARE(entriesOf(shown.find<QMenu>(QStringLiteral("FileMenu"))),
                  (QStringList{"导出计算书...|Ctrl+S", "打印预览...|Ctrl+Shift+P", "打印...|Ctrl+P", "-", "退出(&X)|"}));

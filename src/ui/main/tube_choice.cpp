@@ -1,0 +1,109 @@
+#include "tube_choice.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QWidget>
+#include <charconv>
+#include <cmath>
+
+#include "catalogues/catalogue_list.h"
+#include "catalogues/section_search.h"
+#include "ui/common/interface_language.h"
+
+namespace valdrin::ui {
+
+namespace {
+
+// The number a field's text gives, blanks around it allowed; none for anything else or
+// for a number that is not positive.
+std::optional<double> positiveNumber(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !(value > 0) || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+QString catalogueTitle(const catalogues::Catalogue& catalogue) { return QString::fromStdString(catalogue.title); }
+
+TubeMenu::TubeMenu(QWidget* window) : QObject(window)
+{
+    menu_ = new QMenu(translated("钢管(&T)"), window);
+    menu_->setObjectName(QStringLiteral("TubeMenu"));
+    auto* group = new QActionGroup(menu_);
+    group->setExclusive(true);
+    anyWall_ = menu_->addAction(translated("任意壁厚(&A)"));
+    anyWall_->setObjectName(QStringLiteral("anyWallAction"));
+    anyWall_->setCheckable(true);
+    anyWall_->setChecked(true);
+    group->addAction(anyWall_);
+    for (const catalogues::Catalogue& catalogue : catalogues::catalogues()) {
+        QAction* entry = menu_->addAction(catalogueTitle(catalogue) + QStringLiteral(" — ") +
+                                          QString::fromStdString(catalogue.description));
+        entry->setObjectName(QStringLiteral("catalogueAction_") + QString::fromStdString(catalogue.name));
+        entry->setCheckable(true);
+        group->addAction(entry);
+        entries_.emplace_back(&catalogue, entry);
+    }
+    menu_->addSeparator();
+    lightest_ = menu_->addAction(translated("不限外径，取最轻(&L)"));
+    lightest_->setObjectName(QStringLiteral("lightestAction"));
+    lightest_->setCheckable(true);
+    lightest_->setEnabled(false);
+    // One handler for every entry: the group's choice and the diameter choice together.
+    connect(group, &QActionGroup::triggered, this, &TubeMenu::onChosen);
+    connect(lightest_, &QAction::triggered, this, &TubeMenu::onChosen);
+}
+
+void TubeMenu::onChosen()
+{
+    lightest_->setEnabled(catalogue() != nullptr);
+    emit changed();
+}
+
+const catalogues::Catalogue* TubeMenu::catalogue() const
+{
+    for (const auto& [catalogue, entry] : entries_)
+        if (entry->isChecked())
+            return catalogue;
+    return nullptr;
+}
+
+bool TubeMenu::lightest() const { return catalogue() && lightest_->isChecked(); }
+
+codes::CodeDesign designWithTubes(const codes::RuleSet& rules, const codes::InputTexts& texts,
+                                  const catalogues::Catalogue& catalogue, bool lightest)
+{
+    catalogues::SectionRequest request;
+    request.catalogue = &catalogue;
+    if (!lightest) {
+        const auto d = texts.find("d");
+        const std::string text = d == texts.end() ? std::string() : d->second;
+        request.diameter = positiveNumber(text);
+        if (!request.diameter) {
+            codes::CodeDesign refused;
+            refused.outcome = codes::CodeOutcome::Invalid;
+            refused.invalidInput = "d";
+            refused.message = translated("钢管外径d“%1”不是正数，%2 的截面按外径选取。")
+                                  .arg(QString::fromStdString(text), catalogueTitle(catalogue))
+                                  .toStdString();
+            return refused;
+        }
+    }
+    return catalogues::designWithCatalogue(rules, texts, request);
+}
+
+QString sectionWallText(const codes::CodeDesign& design)
+{
+    return QString::fromStdString(design.wallName.empty() ? codes::wallMillimetres(design) + "mm" : design.wallName);
+}
+
+}  // namespace valdrin::ui
