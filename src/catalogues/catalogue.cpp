@@ -101,6 +101,7 @@ Catalogue parseCatalogue(const CatalogueInfo& info, std::string_view text)
     c.name = info.name;
     c.title = info.title;
     c.description = info.description;
+    c.chineseDescription = info.chineseDescription;
     if (const std::size_t eq = info.inputs.find('='); eq != std::string_view::npos)
         c.inputs.emplace(std::string(info.inputs.substr(0, eq)), std::string(info.inputs.substr(eq + 1)));
     const std::string file = c.name + ".csv";

@@ -26,6 +26,7 @@ struct Catalogue {
     std::string name;         // as --catalogue takes it: "en10210-2"
     std::string title;        // as an answer names it: "EN 10210-2"
     std::string description;  // "hot-finished circular hollow sections"
+    std::string chineseDescription;  // "热成型圆形空心型钢", for the window in Chinese
     std::string source;       // the file's "# Source:" lines, joined
     LengthUnit unit = LengthUnit::Millimetre;
     // Inputs a code that takes them reads for every section of the catalogue: an ERW
@@ -40,6 +41,7 @@ struct CatalogueInfo {
     std::string_view name;
     std::string_view title;
     std::string_view description;
+    std::string_view chineseDescription;
     std::string_view inputs;  // "key=value", or empty
 };
 

@@ -14,10 +14,10 @@ namespace {
 // is not offered. Round HSS are electric-resistance welded: AISC 360-22 B4.2 takes their
 // design wall as 0.93 × nominal, as the Shapes Database's tdes does for pipe too.
 constexpr CatalogueInfo kKnown[] = {
-    {"en10210-2", "EN 10210-2", "hot-finished circular hollow sections", ""},
-    {"en10219-2", "EN 10219-2", "cold-formed welded circular hollow sections", ""},
-    {"aisc-hss-round", "AISC round HSS", "round HSS of the AISC Shapes Database", "tube=erw"},
-    {"aisc-pipe", "AISC pipe", "standard pipe of the AISC Shapes Database", "tube=erw"},
+    {"en10210-2", "EN 10210-2", "hot-finished circular hollow sections", "热成型圆形空心型钢", ""},
+    {"en10219-2", "EN 10219-2", "cold-formed welded circular hollow sections", "冷成型焊接圆形空心型钢", ""},
+    {"aisc-hss-round", "AISC round HSS", "round HSS of the AISC Shapes Database", "AISC 型钢数据库的圆形 HSS", "tube=erw"},
+    {"aisc-pipe", "AISC pipe", "standard pipe of the AISC Shapes Database", "AISC 型钢数据库的标准钢管", "tube=erw"},
 };
 
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }

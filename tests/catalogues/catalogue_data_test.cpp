@@ -96,7 +96,7 @@ TEST(CatalogueData, AiscDesignWallsAreTheErwRule)
 
 TEST(CatalogueData, AMalformedFileIsTheProgramsOwnFault)
 {
-    const valdrin::catalogues::CatalogueInfo info{"fixture", "Fixture", "fixture sections", ""};
+    const valdrin::catalogues::CatalogueInfo info{"fixture", "Fixture", "fixture sections", "", ""};
     const char* const kHeader = "# Source: a test\ndesignation,D_mm,t_mm,mass_kg_m\n";
     const std::string bad[] = {
         "designation,D_mm,t_mm\nA,100,5\n",                        // no source line

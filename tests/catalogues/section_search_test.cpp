@@ -158,7 +158,7 @@ TEST(LightestSection, DefaultCodeAgreesWithItsFormulasWrittenOut)
 
 cat::Catalogue fixture(const std::string& rows)
 {
-    return cat::parseCatalogue({"fixture", "Fixture", "fixture sections", ""},
+    return cat::parseCatalogue({"fixture", "Fixture", "fixture sections", "", ""},
                                "# Source: written for this test\ndesignation,D_mm,t_mm,mass_kg_m\n" + rows);
 }
 

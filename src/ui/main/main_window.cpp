@@ -63,9 +63,11 @@ MainWindow::MainWindow(QWidget* parent)
     codeMenu_ = new CodeMenu(this, remembered);
     head_.menuBar->insertMenu(head_.languageMenu->menuAction(), codeMenu_->menu());
     connect(codeMenu_, &CodeMenu::chosen, this, &MainWindow::onCodeChosen);
-    // The tubes, after the codes.
+    // The tubes, a submenu after the codes: a fifth menu would push 帮助 out of the
+    // 1990 form's narrow menu bar.
     tubeMenu_ = new TubeMenu(this);
-    head_.menuBar->insertMenu(head_.languageMenu->menuAction(), tubeMenu_->menu());
+    codeMenu_->menu()->addSeparator();
+    codeMenu_->menu()->addMenu(tubeMenu_->menu());
     connect(tubeMenu_, &TubeMenu::changed, this, &MainWindow::onTubesChosen);
     head_.codeLine->setText(codeLineText(remembered));
     // "计  算" is the default button: Enter anywhere but on another button presses it.

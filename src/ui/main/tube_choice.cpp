@@ -36,7 +36,7 @@ QString catalogueTitle(const catalogues::Catalogue& catalogue) { return QString:
 
 TubeMenu::TubeMenu(QWidget* window) : QObject(window)
 {
-    menu_ = new QMenu(translated("钢管(&T)"), window);
+    menu_ = new QMenu(translated("钢管规格(&T)"), window);
     menu_->setObjectName(QStringLiteral("TubeMenu"));
     auto* group = new QActionGroup(menu_);
     group->setExclusive(true);
@@ -46,8 +46,9 @@ TubeMenu::TubeMenu(QWidget* window) : QObject(window)
     anyWall_->setChecked(true);
     group->addAction(anyWall_);
     for (const catalogues::Catalogue& catalogue : catalogues::catalogues()) {
+        // The description in the interface's language: the Chinese one translated.
         QAction* entry = menu_->addAction(catalogueTitle(catalogue) + QStringLiteral(" — ") +
-                                          QString::fromStdString(catalogue.description));
+                                          translated(catalogue.chineseDescription.c_str()));
         entry->setObjectName(QStringLiteral("catalogueAction_") + QString::fromStdString(catalogue.name));
         entry->setCheckable(true);
         group->addAction(entry);

@@ -1,5 +1,5 @@
 #pragma once
-// The tubes the main window designs with (menu "钢管" of its menu bar): any wall of the
+// The tubes the main window designs with (the submenu "钢管规格" of the menu 规范): any wall of the
 // code's own steps, as the window always did, or the sections of one tube catalogue,
 // either the thinnest wall of the catalogue at the window's diameter D or, with
 // "不限外径，取最轻", the lightest section of the whole catalogue. The choice lasts for
@@ -18,7 +18,7 @@ class QWidget;
 
 namespace valdrin::ui {
 
-// The menu "钢管(&T)": one exclusive, checkable group of "任意壁厚" (checked at the start)
+// The submenu "钢管规格(&T)": one exclusive, checkable group of "任意壁厚" (checked at the start)
 // and one entry per catalogue (object names anyWallAction, catalogueAction_<name>),
 // then the checkable "不限外径，取最轻" (lightestAction), enabled only while a
 // catalogue is chosen.

@@ -316,8 +316,24 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>钢管(&amp;T)</source>
-        <translation>&amp;Tubes</translation>
+        <source>钢管规格(&amp;T)</source>
+        <translation>&amp;Tube catalogue</translation>
+    </message>
+    <message>
+        <source>热成型圆形空心型钢</source>
+        <translation>hot-finished circular hollow sections</translation>
+    </message>
+    <message>
+        <source>冷成型焊接圆形空心型钢</source>
+        <translation>cold-formed welded circular hollow sections</translation>
+    </message>
+    <message>
+        <source>AISC 型钢数据库的圆形 HSS</source>
+        <translation>round HSS of the AISC Shapes Database</translation>
+    </message>
+    <message>
+        <source>AISC 型钢数据库的标准钢管</source>
+        <translation>standard pipe of the AISC Shapes Database</translation>
     </message>
     <message>
         <source>任意壁厚(&amp;A)</source>

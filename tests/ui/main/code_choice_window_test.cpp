@@ -140,7 +140,7 @@ QString displayed(const valdrin::codes::CodeDesign& design)
                                    : QString::fromStdString(design.wallName);
 }
 
-// Opens "钢管" with Alt+T, walks to the entry named entry with Down and takes it with
+// Opens 规范 with Alt+C and its submenu "钢管规格" with T, walks to the entry named entry with Down and takes it with
 // Enter. Returns what went wrong, or nothing.
 QString chooseTubes(MainWindowFixture& shown, const QString& entry)
 {
@@ -149,10 +149,14 @@ QString chooseTubes(MainWindowFixture& shown, const QString& entry)
     if (!QTest::qWaitForWindowActive(&shown.mainWindow()))
         return QStringLiteral("the window is not active");
     QWidget* focused = shown.mainWindow().focusWidget();
-    QTest::keyClick(focused ? focused : &shown.mainWindow(), Qt::Key_T, Qt::AltModifier);
+    QTest::keyClick(focused ? focused : &shown.mainWindow(), Qt::Key_C, Qt::AltModifier);
+    auto* codeMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!codeMenu)
+        return QStringLiteral("规范 did not open");
+    QTest::keyClick(codeMenu, Qt::Key_T);  // the submenu's mnemonic
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!menu || menu->objectName() != QStringLiteral("TubeMenu"))
-        return QStringLiteral("钢管 did not open");
+        return QStringLiteral("钢管规格 did not open");
     bool found = false;
     for (qsizetype i = 0; i <= menu->actions().size() && !found; ++i) {
         found = menu->activeAction() && menu->activeAction()->objectName() == entry;
@@ -161,6 +165,7 @@ QString chooseTubes(MainWindowFixture& shown, const QString& entry)
     }
     if (!found) {
         menu->close();
+        codeMenu->close();
         return QStringLiteral("no entry ") + entry;
     }
     QTest::keyClick(menu, Qt::Key_Return);
@@ -486,7 +491,7 @@ private slots:
             auto* entry = shown.mainWindow().findChild<QAction*>(QStringLiteral("catalogueAction_") +
                                                                  QString::fromStdString(c.name));
             QVERIFY(entry && entry->isCheckable());
-            QCOMPARE(entry->text(), QString::fromStdString(c.title + " — " + c.description));
+            QCOMPARE(entry->text(), QString::fromStdString(c.title + " — " + c.chineseDescription));
         }
         auto* lightest = shown.mainWindow().findChild<QAction*>(QStringLiteral("lightestAction"));
         QVERIFY(lightest && !lightest->isEnabled());

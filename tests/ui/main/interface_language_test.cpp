@@ -60,8 +60,8 @@ private slots:
         for (const QAction* a : shown.find<QMenuBar>(QStringLiteral("MenuBar"))->actions())
             menus << a->text();
         const QStringList menusExpected = english()
-            ? QStringList{"&File", "&Code", "&Tubes", "语言 / Language(&L)", "&Help"}
-            : QStringList{"文件(&F)", "规范(&C)", "钢管(&T)", "语言 / Language(&L)", "帮助(&H)"};
+            ? QStringList{"&File", "&Code", "语言 / Language(&L)", "&Help"}
+            : QStringList{"文件(&F)", "规范(&C)", "语言 / Language(&L)", "帮助(&H)"};
         QCOMPARE(menus, menusExpected);
         QCOMPARE(shown.edit(QStringLiteral("DEdit"))->accessibleName(),
                  expected("钢管外径 d, mm", "Outer diameter d, mm"));

@@ -65,7 +65,7 @@ private slots:
         QStringList titles;
         for (const QAction* a : bar->actions())
             titles << a->text();
-        QCOMPARE(titles, (QStringList{"文件(&F)", "规范(&C)", "钢管(&T)", "语言 / Language(&L)", "帮助(&H)"}));
+        QCOMPARE(titles, (QStringList{"文件(&F)", "规范(&C)", "语言 / Language(&L)", "帮助(&H)"}));
         QCOMPARE(entriesOf(shown.find<QMenu>(QStringLiteral("LanguageMenu"))), (QStringList{"中文(&Z)|", "English(&E)|"}));
         QCOMPARE(entriesOf(shown.find<QMenu>(QStringLiteral("FileMenu"))),
                  (QStringList{"导出计算书...|Ctrl+S", "打印预览...|Ctrl+Shift+P", "打印...|Ctrl+P", "-", "退出(&X)|"}));
@@ -73,8 +73,11 @@ private slots:
 
         const QList<QAction*> codes = shown.find<QMenu>(QStringLiteral("CodeMenu"))->actions();
         const auto registered = valdrin::codes::ruleSets();
-        QCOMPARE(codes.size(), qsizetype(registered.size()));
-        for (qsizetype i = 0; i < codes.size(); ++i) {
+        // One entry per code, then a separator and the submenu of tube catalogues.
+        QCOMPARE(codes.size(), qsizetype(registered.size()) + 2);
+        QVERIFY(codes[codes.size() - 2]->isSeparator());
+        QCOMPARE(codes.back()->menu()->objectName(), QStringLiteral("TubeMenu"));
+        for (qsizetype i = 0; i < qsizetype(registered.size()); ++i) {
             const std::string_view title = registered[std::size_t(i)]->title();
             QCOMPARE(codes[i]->text(), QString::fromUtf8(title.data(), qsizetype(title.size())) +
                                            QStringLiteral("\tCtrl+%1").arg(i + 1));
