@@ -92,7 +92,7 @@ codes::CodeDesign designWithTubes(const codes::RuleSet& rules, const codes::Inpu
         if (!request.diameter) {
             codes::CodeDesign refused;
             refused.outcome = codes::CodeOutcome::Invalid;
-            refused.invalidInput = "d";
+            refused.invalidInput = std::string(1, 'd');  // not = "d": GCC 12 warns of a false overlap there
             refused.message = translated("钢管外径d“%1”不是正数，%2 的截面按外径选取。")
                                   .arg(QString::fromStdString(text), catalogueTitle(catalogue))
                                   .toStdString();
