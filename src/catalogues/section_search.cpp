@@ -67,6 +67,19 @@ std::string sectionName(const codes::SectionChoice& choice)
 
 bool foundSection(const CodeDesign& design) { return design.section && design.section->chosen && passes(design); }
 
+std::optional<double> diameterOf(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !(value > 0) || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
 std::optional<std::pair<double, double>> diameterRange(std::string_view text)
 {
     const std::size_t dots = text.find("..");

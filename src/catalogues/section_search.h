@@ -34,6 +34,10 @@ bool foundSection(const codes::CodeDesign& design);
 // "CHS 406.4×10.0 (EN 10210-2)".
 std::string sectionName(const codes::SectionChoice& choice);
 
+// The diameter a d text gives: a positive number, blanks around it allowed; nothing for
+// any other text.
+std::optional<double> diameterOf(std::string_view text);
+
 // Reads "MIN..MAX" (two positive numbers, MIN ≤ MAX); nothing for any other text.
 std::optional<std::pair<double, double>> diameterRange(std::string_view text);
 

@@ -23,17 +23,6 @@ codes::CodeDesign refused(std::string key, std::string message)
     return d;
 }
 
-std::optional<double> positiveNumber(std::string_view text)
-{
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    double v = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (error != std::errc() || end != text.data() + text.size() || !(v > 0) || !std::isfinite(v))
-        return std::nullopt;
-    return v;
-}
-
 }  // namespace
 
 void writeCatalogueList(OutputBuffer& out)
@@ -60,7 +49,7 @@ codes::CodeDesign designWithCatalogue(const codes::RuleSet& rules, const codes::
     request.catalogue = &catalogue;
     request.diameters = range;
     if (const auto d = texts.find("d"); d != texts.end() && !d->second.empty()) {
-        request.diameter = positiveNumber(d->second);
+        request.diameter = catalogues::diameterOf(d->second);
         if (!request.diameter)
             return refused("d", "d " + text::quotedValue(d->second) + " is not a positive number");
     }

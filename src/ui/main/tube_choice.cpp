@@ -4,33 +4,12 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QWidget>
-#include <charconv>
-#include <cmath>
 
 #include "catalogues/catalogue_list.h"
 #include "catalogues/section_search.h"
 #include "ui/common/interface_language.h"
 
 namespace valdrin::ui {
-
-namespace {
-
-// The number a field's text gives, blanks around it allowed; none for anything else or
-// for a number that is not positive.
-std::optional<double> positiveNumber(std::string_view text)
-{
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !(value > 0) || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
-}  // namespace
 
 QString catalogueTitle(const catalogues::Catalogue& catalogue) { return QString::fromStdString(catalogue.title); }
 
@@ -88,7 +67,7 @@ codes::CodeDesign designWithTubes(const codes::RuleSet& rules, const codes::Inpu
     if (!lightest) {
         const auto d = texts.find("d");
         const std::string text = d == texts.end() ? std::string() : d->second;
-        request.diameter = positiveNumber(text);
+        request.diameter = catalogues::diameterOf(text);
         if (!request.diameter) {
             codes::CodeDesign refused;
             refused.outcome = codes::CodeOutcome::Invalid;

@@ -21,6 +21,7 @@
 #include "catalogues/section_search.h"
 #include "codes/rule_set.h"
 
+#include "ui/common/next_modal.h"
 #include "ui/main/code_columns.h"
 #include "ui/main/main_window_fixture.h"
 #include "ui/report_menu/report_actions.h"
@@ -175,30 +176,6 @@ QString chooseTubes(MainWindowFixture& shown, const QString& entry)
     return {};
 }
 
-// Runs act in the next modal dialog once it is the active window, then closes it if
-// act left it open; false when none came.
-bool inNextModal(const std::function<void(QWidget&)>& act, const std::function<void()>& open)
-{
-    bool seen = false;
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
-        if (!modal->isActiveWindow()) {
-            QApplication::setActiveWindow(modal);
-            return;
-        }
-        timer.stop();
-        seen = true;
-        act(*modal);
-        if (modal->isVisible())
-            modal->close();
-    });
-    timer.start(0);
-    open();
-    return seen;
-}
 
 // The lines of the results dialog "更多..." opens, and the report it exports with
 // Ctrl+S to path.

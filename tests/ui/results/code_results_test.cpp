@@ -17,6 +17,7 @@
 #include "report_qt/report_pdf.h"
 #include "ui/main/code_columns.h"
 #include "ui/main/main_window_fixture.h"
+#include "ui/common/next_modal.h"
 #include "ui/report_menu/report_actions.h"
 #include "ui/report_menu/report_printing.h"
 #include "ui/report_menu/report_test_session.h"
@@ -28,30 +29,6 @@ using namespace valdrin::ui::testing;
 
 namespace {
 
-// Runs act in the next modal dialog once it is the active window, then closes it if
-// act left it open; false when none came.
-bool inNextModal(const std::function<void(QWidget&)>& act, const std::function<void()>& open)
-{
-    bool seen = false;
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
-        if (!modal->isActiveWindow()) {
-            QApplication::setActiveWindow(modal);
-            return;
-        }
-        timer.stop();
-        seen = true;
-        act(*modal);
-        if (modal->isVisible())
-            modal->close();
-    });
-    timer.start(0);
-    open();
-    return seen;
-}
 
 // The page objects of a PDF (not its page tree, /Type /Pages).
 int pdfPages(const QByteArray& pdf)
