@@ -142,12 +142,11 @@ CodeDesign designWithCatalogue(const codes::RuleSet& rules, const codes::InputTe
         choice->request = zh ? "全部外径" : "every diameter";
 
     if (candidates.empty()) {
-        CodeDesign none;
-        none.outcome = CodeOutcome::Invalid;
-        none.invalidInput = request.wall ? "t" : "d";
-        none.message = (zh ? catalogue.title + " 中没有 " : catalogue.title + " has no section of ") + choice->request +
-                       (request.wall ? " × " + shortestText(*request.wall) + " mm" : "") + (zh ? " 的截面" : "");
-        return none;
+        return codes::invalidDesign(request.wall ? "t" : "d",
+                                    (zh ? catalogue.title + " 中没有 " : catalogue.title + " has no section of ") +
+                                        choice->request +
+                                        (request.wall ? " × " + shortestText(*request.wall) + " mm" : "") +
+                                        (zh ? " 的截面" : ""));
     }
     for (const Section* s : candidates) {
         codes::InputTexts sectionTexts = texts;

@@ -1,4 +1,3 @@
-#include "catalogues/section_search.h"
 #include "batch_reports.h"
 
 #include <sys/stat.h>
@@ -6,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "catalogues/section_search.h"
 #include "failure/failure.h"
 #include "letter_case.h"
 #include "report_names.h"

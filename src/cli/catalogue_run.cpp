@@ -1,8 +1,5 @@
 #include "catalogue_run.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "catalogues/catalogue_list.h"
 #include "catalogues/section_search.h"
 #include "csv_report.h"
@@ -11,19 +8,6 @@
 #include "text/outside_text.h"
 
 namespace valdrin::cli {
-
-namespace {
-
-codes::CodeDesign refused(std::string key, std::string message)
-{
-    codes::CodeDesign d;
-    d.outcome = codes::CodeOutcome::Invalid;
-    d.invalidInput = std::move(key);
-    d.message = std::move(message);
-    return d;
-}
-
-}  // namespace
 
 void writeCatalogueList(OutputBuffer& out)
 {
@@ -51,14 +35,14 @@ codes::CodeDesign designWithCatalogue(const codes::RuleSet& rules, const codes::
     if (const auto d = texts.find("d"); d != texts.end() && !d->second.empty()) {
         request.diameter = catalogues::diameterOf(d->second);
         if (!request.diameter)
-            return refused("d", "d " + text::quotedValue(d->second) + " is not a positive number");
+            return codes::invalidDesign("d", "d " + text::quotedValue(d->second) + " is not a positive number");
     }
     if (!wallText.empty()) {
         if (!request.diameter)
-            return refused("t", "a wall to check needs the diameter d of its section");
+            return codes::invalidDesign("t", "a wall to check needs the diameter d of its section");
         request.wall = rules.checkedWall(wallText, texts);
         if (!request.wall)
-            return refused("t", "t " + text::quotedValue(wallText) + " is not " + std::string(rules.checkedWallForm()));
+            return codes::invalidDesign("t", "t " + text::quotedValue(wallText) + " is not " + std::string(rules.checkedWallForm()));
     }
     return catalogues::designWithCatalogue(rules, texts, request);
 }

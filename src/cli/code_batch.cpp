@@ -35,15 +35,6 @@ constexpr std::string_view kReportColumns[] = {"report", "reportError"};
 // After them, when a row's section comes from a catalogue.
 constexpr std::string_view kSectionColumns[] = {"catalogue", "designation", "D_mm", "mass_kg_m"};
 
-codes::CodeDesign invalidRow(std::string field, std::string message)
-{
-    codes::CodeDesign d;
-    d.outcome = codes::CodeOutcome::Invalid;
-    d.invalidInput = std::move(field);
-    d.message = std::move(message);
-    return d;
-}
-
 // One row as the batch ran it, kept until the output is written.
 struct RowResult {
     int line = 0;
@@ -133,7 +124,7 @@ private:
         r.rules = code.empty() ? (shared_.options.code ? shared_.options.code : codes::ruleSets().front()) : ruleSetCalled(code);
         r.code = r.rules ? std::string(r.rules->id()) : std::string(code);
         if (!r.rules) {
-            r.design = invalidRow("code", "unknown code " + text::quotedValue(code) + " (" + codes::ruleSetIds() + ")");
+            r.design = codes::invalidDesign("code", "unknown code " + text::quotedValue(code) + " (" + codes::ruleSetIds() + ")");
         } else {
             const std::string_view t = columns_.check ? trimmedCell(record[*columns_.check]) : std::string_view();
             const codes::InputTexts texts = textsFor(*r.rules, given);
@@ -144,12 +135,12 @@ private:
             const std::optional<double> checked =
                 t.empty() || catalogue ? std::nullopt : r.rules->checkedWall(t, texts);
             if (!named.empty() && !catalogue)
-                r.design = invalidRow("catalogue", "unknown catalogue " + text::quotedValue(named) + " (" +
+                r.design = codes::invalidDesign("catalogue", "unknown catalogue " + text::quotedValue(named) + " (" +
                                                        catalogues::catalogueNames() + ")");
             else if (catalogue)
                 r.design = designWithCatalogue(*r.rules, texts, *catalogue, shared_.options.diameterRange, t);
             else if (!t.empty() && !checked)
-                r.design = invalidRow("t", "t " + text::quotedValue(t) + " is not " + std::string(r.rules->checkedWallForm()));
+                r.design = codes::invalidDesign("t", "t " + text::quotedValue(t) + " is not " + std::string(r.rules->checkedWallForm()));
             else
                 r.design = r.rules->design(texts, checked);
             if (shared_.reports) {

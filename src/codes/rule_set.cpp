@@ -7,6 +7,15 @@
 
 namespace valdrin::codes {
 
+CodeDesign invalidDesign(std::string key, std::string message)
+{
+    CodeDesign d;
+    d.outcome = CodeOutcome::Invalid;
+    d.invalidInput = std::move(key);
+    d.message = std::move(message);
+    return d;
+}
+
 std::string wallMillimetres(const CodeDesign& design) { return shortestText(design.thickness); }
 
 std::string wallText(const CodeDesign& design)

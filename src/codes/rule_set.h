@@ -144,6 +144,9 @@ public:
     virtual std::optional<report::PlotFigure> envelopeFigure(const CodeDesign&) const { return std::nullopt; }
 };
 
+// The design of an input refused: Invalid, naming the input's key, with why.
+CodeDesign invalidDesign(std::string key, std::string message);
+
 // The wall of a design as the front ends print it: "44 mm", or with the code's own
 // name "5/16 in (7.9375 mm)".
 std::string wallText(const CodeDesign& design);

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <array>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -34,6 +35,20 @@ constexpr int kBelowResult = kWindowHeight - kResultTop;
 // The window's own fields that a code may read its inputs d, n and m from.
 constexpr std::pair<std::string_view, QLineEdit* MainWindowControls::*> kWindowFields[] = {
     {"d", &MainWindowControls::diameterEdit}, {"n", &MainWindowControls::forceEdit}, {"m", &MainWindowControls::momentEdit}};
+
+// The 1990 form's controls by the key of the default code's input each one gives: its
+// four fields, its two boxes and their custom strengths.
+std::array<std::pair<std::string, QWidget*>, 8> formInputs(const MainWindowControls& c)
+{
+    return {{{"d", c.diameterEdit},
+             {"le", c.lengthEdit},
+             {"n", c.forceEdit},
+             {"m", c.momentEdit},
+             {"concrete", c.concreteBox},
+             {"fc", c.concreteStrengthEdit},
+             {"steel", c.steelBox},
+             {"fa", c.steelStrengthEdit}}};
+}
 
 // Whether code reads the input key from the window's own field.
 bool readsWindowField(const codes::RuleSet& code, std::string_view key)
@@ -136,16 +151,15 @@ void MainWindow::applyCode(const codes::RuleSet& code)
 codes::InputTexts MainWindow::codeTexts() const
 {
     const MainWindowControls& c = controls_;
-    if (originalForm())
+    if (originalForm()) {
         // The inputs the default code reads, from the form as the user left it.
-        return {{"d", c.diameterEdit->text().toStdString()},
-                {"le", c.lengthEdit->text().toStdString()},
-                {"n", c.forceEdit->text().toStdString()},
-                {"m", c.momentEdit->text().toStdString()},
-                {"concrete", c.concreteBox->currentText().toStdString()},
-                {"fc", c.concreteStrengthEdit->text().toStdString()},
-                {"steel", c.steelBox->currentText().toStdString()},
-                {"fa", c.steelStrengthEdit->text().toStdString()}};
+        codes::InputTexts texts;
+        for (const auto& [key, control] : formInputs(c)) {
+            const auto* box = qobject_cast<const QComboBox*>(control);
+            texts.emplace(key, (box ? box->currentText() : static_cast<const QLineEdit*>(control)->text()).toStdString());
+        }
+        return texts;
+    }
     codes::InputTexts texts = codePanel_->texts();
     for (const auto& [key, edit] : kWindowFields)
         if (readsWindowField(*code_, key))
@@ -157,11 +171,7 @@ QWidget* MainWindow::inputControl(const std::string& key) const
 {
     const MainWindowControls& c = controls_;
     if (originalForm()) {
-        const std::pair<std::string_view, QWidget*> form[] = {
-            {"d", c.diameterEdit},    {"le", c.lengthEdit},          {"n", c.forceEdit},
-            {"m", c.momentEdit},      {"concrete", c.concreteBox},   {"fc", c.concreteStrengthEdit},
-            {"steel", c.steelBox},    {"fa", c.steelStrengthEdit}};
-        for (const auto& [name, control] : form)
+        for (const auto& [name, control] : formInputs(c))
             if (name == key)
                 return control;
         return nullptr;

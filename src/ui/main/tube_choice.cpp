@@ -69,13 +69,9 @@ codes::CodeDesign designWithTubes(const codes::RuleSet& rules, const codes::Inpu
         const std::string text = d == texts.end() ? std::string() : d->second;
         request.diameter = catalogues::diameterOf(text);
         if (!request.diameter) {
-            codes::CodeDesign refused;
-            refused.outcome = codes::CodeOutcome::Invalid;
-            refused.invalidInput = std::string(1, 'd');  // not = "d": GCC 12 warns of a false overlap there
-            refused.message = translated("钢管外径d“%1”不是正数，%2 的截面按外径选取。")
-                                  .arg(QString::fromStdString(text), catalogueTitle(catalogue))
-                                  .toStdString();
-            return refused;
+            return codes::invalidDesign("d", translated("钢管外径d“%1”不是正数，%2 的截面按外径选取。")
+                                                     .arg(QString::fromStdString(text), catalogueTitle(catalogue))
+                                                     .toStdString());
         }
     }
     return catalogues::designWithCatalogue(rules, texts, request);
